@@ -1,7 +1,10 @@
 #include "core/calculator_state.h"
+#include "ui/commands.h"
+#include "ui/dispatch.h"
+#include "ui/main_window.h"
+#include "ui/qt_dialogs.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
@@ -9,9 +12,13 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     initCalculatorState(state);
 
-    QWidget window;
-    window.setWindowTitle(QString::fromLatin1(captionText(state).c_str()));
-    window.setFixedSize(1205, 565);
-    window.show();
-    return application.exec();
+    MainWindow main;
+    buildMainWindow(main, state, loadPictures());
+    const Commands commands = makeCommands(main, state, qtDialogs(main.window.get()));
+    runEventLoop(main, state, commands);
+
+    // Window and controls go before the pictures and fonts they use.
+    main.window.reset();
+    main.events.reset();
+    return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What the commands ask of the operator, as plain functions: the window fills
+// them with the real Qt dialogs, tests with scripted answers.
+// Titles and texts are Windows-1252; paths are the local 8-bit encoding.
+
+struct FileDialogRequest {
+    std::string title;
+    std::string initialFolder;  // "" for the working folder
+    std::string filterLabel;    // e.g. "RZ-TX-File (*.RZ10)"
+    std::string filterPattern;  // e.g. "*.RZ10"
+};
+
+struct Dialogs {
+    // The chosen full path, or "" when the operator cancels.
+    std::function<std::string(const FileDialogRequest&)> chooseSaveFile;
+    std::function<std::string(const FileDialogRequest&)> chooseOpenFile;
+    // A modal message box with an OK button.
+    std::function<void(const std::string& title, const std::string& text)> showMessage;
+    // A modal message box with Yes and No; true for Yes.
+    std::function<bool(const std::string& title, const std::string& text)> askYesNo;
+};

@@ -1,0 +1,178 @@
+#include "params/parameter_commands.h"
+
+#include "core/calculator_state.h"
+#include "core/conversions.h"
+#include "core/event_type.h"
+#include "core/input_rules.h"
+#include "params/key_value_reader.h"
+#include "params/parameter_file.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+const char* const noBeltSpeedMessage = "Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted";
+const char* const fileExistsQuestion = "Datei existiert bereits / File still exists\r\r\xFC" "berschreiben? / overwrite?";
+const char* const notSavedMessage = "Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be "
+                                    "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
+const char* const loadingAborted = "\r\rLaden der Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!";
+
+// The file dialogs' longest path; a longer one counts as a failed dialog.
+constexpr qsizetype maxDialogPathLength = 259;
+
+FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::string& action)
+{
+    return {captionText(state) + ": " + action, "", "RZ-TX-File (*." + state.machineType + ")",
+            "*." + state.machineType};
+}
+
+// An unset seam function counts as a cancelled dialog or a No, never as a crash.
+std::string chooseFile(const std::function<std::string(const FileDialogRequest&)>& choose,
+                       const FileDialogRequest& request)
+{
+    if (!choose)
+        return {};
+    std::string path = choose(request);
+    if (QFile::decodeName(QByteArray::fromStdString(path)).size() > maxDialogPathLength)
+        return {};
+    return path;
+}
+
+void showMessage(const Dialogs& dialogs, const std::string& title, const std::string& text)
+{
+    if (dialogs.showMessage)
+        dialogs.showMessage(title, text);
+}
+
+bool askYesNo(const Dialogs& dialogs, const std::string& title, const std::string& text)
+{
+    return dialogs.askYesNo && dialogs.askYesNo(title, text);
+}
+
+// Left to right, non-overlapping; text joined by a removal is not searched again.
+std::string removeAll(const std::string& text, const std::string& part)
+{
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t hit = text.find(part); hit != std::string::npos; hit = text.find(part, from)) {
+        result.append(text, from, hit - from);
+        from = hit + part.size();
+    }
+    result.append(text, from, std::string::npos);
+    return result;
+}
+
+bool pathExists(const std::string& path)
+{
+    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
+    return info.exists() || info.isSymLink();
+}
+
+// The tenths digit a slider shows for a display text: from the single-precision
+// reading, so "5.95" gives 9; a slider holds only 0 to 9.
+std::int32_t sliderTenths(const std::string& displayText)
+{
+    const float value = parseRealSingle(displayText);
+    const std::int32_t whole = truncateToInteger(value);
+    const std::int64_t tenths = roundHalfEven((static_cast<double>(value) - whole) * 10.0, IntegerWidth::bits32);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(tenths, 0, 9));
+}
+
+// The real handlers rebuild a value from its whole part and the slider, which
+// would lose a loaded second decimal; only their limits apply here.
+double withinLimits(double value, std::int32_t lower, std::int32_t upper)
+{
+    if (std::isnan(value) || value < lower)
+        return lower;
+    if (value > upper)
+        return upper;
+    return value;
+}
+
+void takeOverInputs(CalculatorState& state, const KeyValueReader& reader)
+{
+    state.knifeSpeed = reader.readInteger("Messer", 0);
+    state.sliceThickness = reader.readReal("Schnittstaerke", 0.0);
+    state.bladeCount = reader.readInteger("Klingenanzahl", 0);
+    state.productOnBelt = reader.readReal("ProduktaufBand", 0.0);
+
+    // A hand-edited file must not put values beyond the limits into the
+    // window or onto a cut sheet. The integer handlers clamp the number a
+    // field would show; their texts are rebuilt after loading anyway.
+    applyKnifeSpeedField(state, integerText(state.knifeSpeed), EventType::change);
+    applyBladeCount(state, integerText(state.bladeCount), EventType::change);
+    state.sliceThickness = withinLimits(state.sliceThickness, state.sliceThicknessMin, state.sliceThicknessMax);
+    state.productOnBelt = withinLimits(state.productOnBelt, state.productOnBeltMin, state.productOnBeltMax);
+}
+
+// The message of the first identification check that fails, or "" when all hold.
+std::string identificationFailure(const CalculatorState& state, const KeyValueReader& reader)
+{
+    if (reader.readText("ProgrammName", "") != state.programName)
+        return std::string("Programmname nicht korrekt! / Programname not correct!") + loadingAborted;
+    if (reader.readText("ProgrammVersion", "") != state.programVersion)
+        return std::string("Programmversion nicht korrekt! / Programversion not correct!") + loadingAborted;
+    if (reader.readText("RZTyp", "") != state.machineType)
+        return std::string("RZ-Maschinentyp nicht korrekt! / RZ-Machine-Type not correct!") + loadingAborted;
+    if (reader.readInteger("Getriebe", 0) != state.gearRatio)
+        return std::string("Getriebe\xFC" "bersetzung nicht korrekt! / Gear ratio not correct!") + loadingAborted;
+    return {};
+}
+
+} // namespace
+
+void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
+{
+    if (state.noBeltSpeed != 0) {
+        showMessage(dialogs, captionText(state), noBeltSpeedMessage);
+        return;
+    }
+    const std::string chosen = chooseFile(
+        dialogs.chooseSaveFile,
+        parameterFileRequest(state, "Speichere Einstellungen in Datei / Save Parameters to File"));
+
+    // Only the file name loses the extension; folders on the way keep their names.
+    const std::string extension = "." + state.machineType;
+    const std::size_t slash = chosen.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string name = removeAll(chosen.substr(nameStart), extension);
+    if (name.empty())
+        return;
+    const std::string basePath = chosen.substr(0, nameStart) + name;
+
+    if (pathExists(basePath + extension)
+        && !askYesNo(dialogs, captionText(state), fileExistsQuestion))
+        return;
+    if (!writeParameterFile(state, basePath))
+        showMessage(dialogs, captionText(state), notSavedMessage);
+}
+
+bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
+{
+    const std::string path = chooseFile(
+        dialogs.chooseOpenFile,
+        parameterFileRequest(state, "Lade Einstellungen aus Datei / Load Parameters from File"));
+    if (path.empty())
+        return false;
+
+    KeyValueReader reader;
+    reader.open(path);
+    const std::string failure = identificationFailure(state, reader);
+    if (failure.empty())
+        takeOverInputs(state, reader);
+    else
+        showMessage(dialogs, captionText(state), failure);
+    reader.close();
+
+    initDisplayTexts(state);
+    state.sliceTenths = sliderTenths(state.sliceThicknessText);
+    state.productTenths = sliderTenths(state.productOnBeltText);
+    return true;
+}

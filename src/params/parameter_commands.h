@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/dialogs.h"
+
+struct CalculatorState;
+
+// The command of saveButton: refuses while there is no belt speed, asks for a
+// file, asks before replacing one, and writes the inputs. Never changes the state.
+void saveParameters(const CalculatorState& state, const Dialogs& dialogs);
+
+// The command of loadButton: asks for a file, checks that it was made by this
+// program, version, machine type and gear ratio, and takes its four inputs,
+// brought within their limits. Returns false only when no file was chosen.
+// True means the state's display texts and tenths were rebuilt, and the window
+// must show knifeSpeedText, sliceThicknessText, bladeCountText and
+// productOnBeltText in their fields and sliceTenths and productTenths on the
+// sliders before results are recalculated.
+[[nodiscard]] bool loadParameters(CalculatorState& state, const Dialogs& dialogs);

@@ -1,0 +1,179 @@
+#include "print/cut_sheet.h"
+
+#include "core/conversions.h"
+#include "ui/text_codec.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const char* const dateMask = "%dd.%mm.%yyyy / %mm/%dd/%yyyy";
+const char* const timeMask = "%hh:%ii:%ss";
+
+// Every row is placed relative to it.
+constexpr QPoint sheetOrigin(250, 20);
+
+// The sheet fonts' em heights in sheet units are their points at 96 per
+// inch (100 points give 133 units, 50 give 67), the same on every screen.
+constexpr int fontPixelsPerInch = 96;
+
+int sheetFontHeight(const FontSetting& font)
+{
+    return static_cast<int>(std::lround(font.points * static_cast<double>(fontPixelsPerInch) / 72.0));
+}
+
+enum class SheetFont { large, medium };
+enum class SheetColours { ordinary, display };
+
+struct SheetText {
+    int dx;
+    int dy;
+    std::string text;  // Windows-1252
+    SheetFont font;
+    SheetColours colours;
+};
+
+QColor colourOf(std::int32_t packed)
+{
+    return QColor(colourRed(packed), colourGreen(packed), colourBlue(packed));
+}
+
+QFont sheetFont(const FontSetting& setting)
+{
+    QFont font(fromWindows1252(setting.face));
+    // Where the face is missing, fontconfig picks a sans serif font instead.
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(sheetFontHeight(setting));
+    font.setWeight(setting.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+std::string makerAddressLine(const CalculatorState& state)
+{
+    return state.makerCompany + ", " + state.makerStreet + ", " + state.makerTown + " (" + state.makerCountry + ")";
+}
+
+// Rows 1 to 8, drawn before the panel picture.
+std::vector<SheetText> rowsAbovePicture(const CalculatorState& state)
+{
+    const std::string rule(58, '_');
+    return {
+        {0, 0, "SCHNITTBLATT / CUTSHEET", SheetFont::large, SheetColours::ordinary},
+        {2300, 0, captionText(state), SheetFont::large, SheetColours::ordinary},
+        {0, 300,
+         "VELTAR-Maschinentyp / VELTAR-Machine-Type: " + state.machineType + " (i=" + integerText(state.gearRatio)
+             + ")",
+         SheetFont::large, SheetColours::ordinary},
+        {0, 600, "Schnittst\xE4rke  / Slice-Thickness: " + state.sliceThicknessText + " mm", SheetFont::large,
+         SheetColours::ordinary},
+        {0, 900, "Klingenanzahl / Quantity of Blades: " + state.bladeCountText + " St\xFC" "ck/Pieces",
+         SheetFont::large, SheetColours::ordinary},
+        {0, 1200,
+         "Produkt auf dem Band / Product on the Belt: " + trimSpaces(state.productOnBeltText) + " kg/m   (~"
+             + trimSpaces(state.capacityText) + " kg/h)",
+         SheetFont::large, SheetColours::ordinary},
+        {0, 1500, rule, SheetFont::large, SheetColours::ordinary},
+        {0, 1800, "Bitte Maschine wie folgt einstellen / Please configure machine as follows:", SheetFont::large,
+         SheetColours::ordinary},
+    };
+}
+
+// Rows 10 to 25, drawn after the panel picture; 10 and 11 land in its displays.
+std::vector<SheetText> rowsFromPicture(const CalculatorState& state, const CutSheetStamps& stamps)
+{
+    const std::string rule(58, '_');
+    std::vector<SheetText> rows = {
+        {760, 2310, trimSpaces(state.beltSpeedText), SheetFont::large, SheetColours::display},
+        {1970, 2310, trimSpaces(state.knifeSpeedText), SheetFont::large, SheetColours::display},
+        {0, 3100, "Zus\xE4tzliche Informationen / Additional Information:", SheetFont::large,
+         SheetColours::ordinary},
+        {-150, 3290, "<", SheetFont::large, SheetColours::ordinary},
+    };
+    for (int i = 0; i <= 6; ++i)
+        rows.push_back({0, 3400 + 300 * i, rule, SheetFont::large, SheetColours::ordinary});
+    rows.push_back({0, 5700, "Erstellt / Created: " + stamps.dateText + "     -     " + stamps.timeText,
+                    SheetFont::large, SheetColours::ordinary});
+    rows.push_back({0, 6000, "Unterschrift / Signature: " + std::string(32, '_'), SheetFont::large,
+                    SheetColours::ordinary});
+    rows.push_back({0, 6400, makerAddressLine(state), SheetFont::medium, SheetColours::ordinary});
+    rows.push_back({0, 6500, "Tel. " + state.makerTelephone + ", FAX " + state.makerFax, SheetFont::medium,
+                    SheetColours::ordinary});
+    rows.push_back({0, 6600, "Email: " + state.emailAddress + ", Internet: " + state.websiteUrl, SheetFont::medium,
+                    SheetColours::ordinary});
+    return rows;
+}
+
+void drawRows(QPainter& painter, const CalculatorState& state, const std::vector<SheetText>& rows)
+{
+    const QFont largeSheetFont = sheetFont(state.largeSheetFont);
+    const QFont mediumSheetFont = sheetFont(state.mediumSheetFont);
+    const QColor ink = colourOf(state.sheetTextColour);
+    const QColor paper = colourOf(state.sheetBackColour);
+    const QColor display = colourOf(state.displayTextColour);
+    for (const SheetText& row : rows) {
+        painter.setFont(row.font == SheetFont::large ? largeSheetFont : mediumSheetFont);
+        const bool onDisplay = row.colours == SheetColours::display;
+        painter.setPen(onDisplay ? paper : ink);
+        painter.setBackground(onDisplay ? display : paper);
+        // The row's position is the top left of its character cell; Qt draws from the baseline.
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const QPointF baseline(sheetOrigin.x() + row.dx, sheetOrigin.y() + row.dy + metrics.ascent());
+        painter.drawText(baseline, fromWindows1252(row.text));
+    }
+}
+
+} // namespace
+
+CutSheetStamps cutSheetStamps(DateValue moment)
+{
+    return {formatDate(dateMask, moment), formatDate(timeMask, moment)};
+}
+
+void drawCutSheet(QPainter& painter, const CalculatorState& state, const QImage& panelPicture,
+                  const CutSheetStamps& stamps)
+{
+    painter.save();
+    // Opaque mode fills each text's character cell with the background colour first.
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    drawRows(painter, state, rowsAbovePicture(state));
+
+    // Plain pixel replication, stored losslessly (not as JPEG) in a PDF.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    const QRect pictureArea(sheetOrigin + QPoint(400, 2100),
+                            panelPicture.size() * state.panelPrintScale);
+    // The picture covers what lies below it, whatever alpha it carries.
+    if (panelPicture.hasAlphaChannel())
+        painter.drawImage(pictureArea, panelPicture.convertToFormat(QImage::Format_RGB32));
+    else
+        painter.drawImage(pictureArea, panelPicture);
+
+    drawRows(painter, state, rowsFromPicture(state, stamps));
+    painter.restore();
+}
+
+bool paintCutSheet(QPaintDevice& page, const CalculatorState& state, const QImage& panelPicture,
+                   const CutSheetStamps& stamps)
+{
+    QPainter painter;
+    if (!painter.begin(&page))
+        return false;
+    painter.scale(page.logicalDpiX() / static_cast<double>(sheetUnitsPerInch),
+                  page.logicalDpiY() / static_cast<double>(sheetUnitsPerInch));
+    drawCutSheet(painter, state, panelPicture, stamps);
+    return painter.end();
+}

@@ -1,0 +1,102 @@
+#include "ui/controls.h"
+
+#include "core/calculator_state.h"
+#include "core/conversions.h"
+
+namespace {
+
+std::string rangeText(int lower, int upper)
+{
+    return "(" + integerText(lower) + "-" + integerText(upper) + ")";
+}
+
+std::string speedTooltip(const char* german, const char* english, int lower, int upper)
+{
+    const std::string range = integerText(lower) + " - " + integerText(upper);
+    return std::string(german) + " in % [###], Bereich: " + range + " / " + english + " in % [###], Range: " + range;
+}
+
+} // namespace
+
+std::string windowTitle(const CalculatorState& state)
+{
+    return state.programName + " " + state.machineType + " (i=" + integerText(state.gearRatio) + ") "
+           + state.programVersion;
+}
+
+std::string makerAddress(const CalculatorState& state)
+{
+    return state.makerCompany + "\r" + state.makerStreet + "\r" + state.makerTown + "\r- " + state.makerCountry
+           + " -\rTel. " + state.makerTelephone + "\rFax " + state.makerFax + "\rEmail: " + state.emailAddress
+           + "\rInternet:" + state.websiteUrl;
+}
+
+std::vector<ControlDescriptor> controlTable(const CalculatorState& s)
+{
+    using K = ControlKind;
+    using F = FontRole;
+    using C = ColourRole;
+    using I = ControlId;
+    return {
+        {I::panelImage, "panelImage", K::imageView, 10, 10, 1185, 277, F::none, C::none, "", ""},
+        {I::beltSpeedDisplay, "beltSpeedDisplay", K::textField, 30, 70, 215, 70, F::display, C::display,
+         s.beltSpeedText,
+         speedTooltip("Bandgeschwindigkeit", "Belt-Speed", s.beltSpeedMin, s.beltSpeedMax)},
+        {I::knifeSpeedField, "knifeSpeedField", K::textField, 435, 70, 215, 70, F::display, C::display,
+         s.knifeSpeedText,
+         speedTooltip("Messergeschwindigkeit", "Knife-Speed", s.knifeSpeedMin, s.knifeSpeedMax)},
+        {I::knifeDownButton, "knifeDownButton", K::imageButton, 448, 148, 80, 80, F::none, C::none, "",
+         "Reduziere Messergeschwindigkeit / Reduce Knife-Speed"},
+        {I::knifeUpButton, "knifeUpButton", K::imageButton, 559, 148, 80, 80, F::none, C::none, "",
+         "Erh\xF6he Messergeschwindigkeit / Increase Knife-Speed"},
+        {I::calculationFrame, "calculationFrame", K::frame, 10, 294, 435, 260, F::none, C::none,
+         "Berechnung / Calculation", ""},
+        {I::makerAddressText, "makerAddressText", K::staticText, 1035, 445, 160, 110, F::none, C::none,
+         makerAddress(s), ""},
+        {I::sliceThicknessFrame, "sliceThicknessFrame", K::frame, 20, 310, 200, 80, F::none, C::none,
+         s.sliceThicknessCaption, ""},
+        {I::sliceThicknessField, "sliceThicknessField", K::spinField, 30, 330, 80, 30, F::field, C::input,
+         s.sliceThicknessText, "Gew\xFCnschte Schnittst\xE4rke [##.#] / Favoured Slice-Thickness [##.#]"},
+        {I::sliceRangeText, "sliceRangeText", K::staticText, 130, 331, 80, 27, F::field, C::none,
+         rangeText(s.sliceThicknessMin, s.sliceThicknessMax), ""},
+        {I::sliceTenthsSlider, "sliceTenthsSlider", K::slider, 23, 364, 93, 20, F::none, C::none, "",
+         "Schnittst\xE4rke 1/10mm [.#] / Slice-Thickness 1/10mm [.#]"},
+        {I::sliceTenthsLabel, "sliceTenthsLabel", K::staticText, 130, 360, 80, 27, F::field, C::none, "(.1-.9)", ""},
+        {I::bladeCountFrame, "bladeCountFrame", K::frame, 20, 400, 200, 80, F::none, C::none, s.bladeCountCaption,
+         ""},
+        {I::bladeCountField, "bladeCountField", K::spinField, 30, 420, 80, 30, F::field, C::input, s.bladeCountText,
+         "Anzahl der Klingen [##] / Quantity of the Blades [##]"},
+        {I::bladeRangeText, "bladeRangeText", K::staticText, 130, 421, 80, 27, F::field, C::none,
+         rangeText(s.bladeCountMin, s.bladeCountMax), ""},
+        {I::productOnBeltFrame, "productOnBeltFrame", K::frame, 235, 310, 200, 80, F::none, C::none,
+         s.productOnBeltCaption, ""},
+        {I::productOnBeltField, "productOnBeltField", K::spinField, 245, 330, 80, 30, F::field, C::input,
+         s.productOnBeltText, "Produkt auf dem Transportband [##] / Product on the Transport-Belt [##]"},
+        {I::productRangeText, "productRangeText", K::staticText, 345, 331, 80, 27, F::field, C::none,
+         rangeText(s.productOnBeltMin, s.productOnBeltMax), ""},
+        {I::productTenthsSlider, "productTenthsSlider", K::slider, 238, 364, 93, 20, F::none, C::none, "",
+         "Produkt auf Band 1/10mm [.#] / Product on the Transport-Belt 1/10mm [.#]"},
+        {I::productTenthsLabel, "productTenthsLabel", K::staticText, 345, 360, 80, 27, F::field, C::none, "(.1-.9)",
+         ""},
+        {I::capacityFrame, "capacityFrame", K::frame, 235, 400, 200, 80, F::none, C::none, s.capacityCaption, ""},
+        {I::capacityDisplay, "capacityDisplay", K::textField, 245, 420, 100, 30, F::field, C::none, s.capacityText,
+         "M\xF6gliche Kapazit\xE4t [####] / Possible Capacity [####]"},
+        {I::websiteLink, "websiteLink", K::button, 825, 504, 200, 50, F::field, C::none, s.websiteLinkText,
+         "Zur VELTAR-Webseite / To the VELTAR-Website"},
+        {I::emailLink, "emailLink", K::button, 825, 444, 200, 50, F::field, C::none, s.emailLinkText,
+         "Sende Email zu VELTAR / Send Email to VELTAR"},
+        {I::documentsLink, "documentsLink", K::button, 825, 300, 200, 50, F::field, C::none, s.documentsLinkText,
+         "Zu PDF-Dateien mit weiteren Informationen / To PDF-Files with further Informations"},
+        {I::printButton, "printButton", K::button, 313, 500, 121, 35, F::button, C::none, "Drucken / Print",
+         "Sende die Daten an den Drucker / Send the Datas to the Printer"},
+        {I::saveButton, "saveButton", K::button, 20, 500, 121, 35, F::button, C::none, "Speichern / Save",
+         "Speichere Einstellungen in eine Datei / Save Parameters to a File"},
+        {I::loadButton, "loadButton", K::button, 167, 500, 121, 35, F::button, C::none, "Laden / Load",
+         "Lade Einstellungen aus einer Datei / Load Parameters from a File"},
+        {I::machineImage, "machineImage", K::imageView, 455, 300, 358, 253, F::none, C::none, "",
+         "Bild der " + s.machineType + " Bandschneidemaschine / Picture of the " + s.machineType
+             + " Belt Cutting Machine"},
+        {I::qrImage, "qrImage", K::imageView, 1055, 300, 140, 140, F::none, C::none, "",
+         "QR-Code mit Link auf die VELTAR-Webseite / QR-Code with Link to the VELTAR-Website"},
+    };
+}

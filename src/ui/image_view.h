@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+// Shows a picture at its own size. Unlike QLabel it does not grey the picture
+// out when disabled: the panel picture is disabled only to take no input.
+class ImageView : public QFrame {
+    Q_OBJECT
+public:
+    ImageView(const QImage& picture, bool border, QWidget* parent = nullptr);
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};

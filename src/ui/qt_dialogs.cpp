@@ -1,0 +1,61 @@
+#include "ui/qt_dialogs.h"
+
+#include "ui/text_codec.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// The longest path the dialogs hand on; a longer one counts as a failed dialog.
+constexpr std::size_t maxPathLength = 259;
+
+// Message texts separate statement and consequence with "\r\r".
+QString messageText(const std::string& text)
+{
+    QString shown = fromWindows1252(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, fromWindows1252(request.title),
+                       request.initialFolder.empty() ? QStringLiteral(".")
+                                                     : QString::fromLocal8Bit(request.initialFolder.c_str()));
+    dialog.setAcceptMode(mode);
+    // The file itself need not exist, only its folder; replacing is asked by the command.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilter(fromWindows1252(request.filterLabel));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const std::string path = dialog.selectedFiles().constFirst().toLocal8Bit().toStdString();
+    return path.size() > maxPathLength ? std::string() : path;
+}
+
+} // namespace
+
+Dialogs qtDialogs(QWidget* parent)
+{
+    Dialogs dialogs;
+    dialogs.chooseSaveFile = [parent](const FileDialogRequest& request) {
+        return chooseFile(parent, request, QFileDialog::AcceptSave);
+    };
+    dialogs.chooseOpenFile = [parent](const FileDialogRequest& request) {
+        return chooseFile(parent, request, QFileDialog::AcceptOpen);
+    };
+    dialogs.showMessage = [parent](const std::string& title, const std::string& text) {
+        QMessageBox box(QMessageBox::NoIcon, fromWindows1252(title), messageText(text), QMessageBox::Ok, parent);
+        box.exec();
+    };
+    dialogs.askYesNo = [parent](const std::string& title, const std::string& text) {
+        QMessageBox box(QMessageBox::NoIcon, fromWindows1252(title), messageText(text),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    };
+    return dialogs;
+}

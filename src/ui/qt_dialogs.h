@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/dialogs.h"
+
+class QWidget;
+
+// The real dialogs and message boxes, modal to the given window.
+Dialogs qtDialogs(QWidget* parent);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+// A read-only field with arrows: the arrows and the Up/Down keys only report
+// a step, the text changes when the program writes it.
+class SpinField : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinField(QWidget* parent = nullptr);
+    void stepBy(int steps) override;
+    QLineEdit* textPart() const { return lineEdit(); }
+
+signals:
+    void stepRequested(bool up);
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+};

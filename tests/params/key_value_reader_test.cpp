@@ -1,0 +1,228 @@
+#include "params/key_value_reader.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cmath>
+#include <fcntl.h>
+#include <future>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A reader opened on a file with the given content, kept in its own folder.
+struct ReaderOnFile {
+    explicit ReaderOnFile(const std::string& content)
+    {
+        const QString path = dir.filePath("fixture.RZ10");
+        written = writeBytes(path, content);
+        reader.open(localPath(path));
+    }
+    QTemporaryDir dir;
+    bool written = false;
+    KeyValueReader reader;
+};
+
+TEST(KeyValueReaderTest, FindsKeysByTheLineRules)
+{
+    ReaderOnFile file("  ; Kommentar=1\r\n"
+                      "Plain=Wert\r\n"
+                      " \t Indented \t= \t spaced value \t \r\n"
+                      "Semicolon=75 ; fast\n"
+                      "Equals=a=b\r"
+                      "Inner Blank Key=x\r\n"
+                      "NoEquals  \r\n"
+                      "Empty=\r\n"
+                      "Dup=first\r\n"
+                      "dup=second\r\n"
+                      "=no key\r\n"
+                      "[Gruppe]\r\n"
+                      "After=hidden\r\n");
+    ASSERT_TRUE(file.written);
+    const struct {
+        const char* key;
+        std::string text;
+    } cases[] = {
+        {"Plain", "Wert"},
+        {"pLAIN", "Wert"},
+        {"Indented", "spaced value"},
+        {"Semicolon", "75 ; fast"},
+        {"Equals", "a=b"},
+        {"Inner Blank Key", "x"},
+        {"NoEquals", ""},
+        {"Empty", ""},
+        {"Dup", "first"},
+        {"", "no key"},
+        {"; Kommentar", "DEFAULT"},
+        {"Kommentar", "DEFAULT"},
+        {"After", "DEFAULT"},
+        {"[Gruppe]", "DEFAULT"},
+        {"Missing", "DEFAULT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(file.reader.readText(c.key, "DEFAULT"), c.text) << "key \"" << c.key << "\"";
+}
+
+TEST(KeyValueReaderTest, ReadsIntegersFromTheStartOfTheValue)
+{
+    const struct {
+        std::string value;
+        std::int32_t number;
+    } cases[] = {
+        {"28", 28},
+        {"+28", 28},
+        {"028", 28},
+        {"28.9", 28},
+        {"28 x", 28},
+        {"28   ", 28},
+        {"-7", -7},
+        {"0x1C", 0},
+        {"$1C", 0},
+        {"- 7", 0},
+        {"abc", 0},
+        {"", 0},
+        {"2147483647", std::numeric_limits<std::int32_t>::max()},
+        {"4294967311", std::numeric_limits<std::int32_t>::max()},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"-99999999999999999999", std::numeric_limits<std::int32_t>::min()},
+    };
+    std::string content;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        content += "Key" + std::to_string(i) + "=" + cases[i].value + "\r\n";
+    ReaderOnFile file(content);
+    ASSERT_TRUE(file.written);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(file.reader.readInteger("Key" + std::to_string(i), 123), cases[i].number)
+            << "value \"" << cases[i].value << "\"";
+    EXPECT_EQ(file.reader.readInteger("Missing", 123), 123);
+}
+
+TEST(KeyValueReaderTest, ReadsRealsWithThePointAsDecimalSeparator)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string value;
+        double number;
+    } cases[] = {
+        {"5.4", 5.4},
+        {"5,5", 5.0},
+        {"5.5xyz", 5.5},
+        {"1e3", 1000.0},
+        {"2.5E-1", 0.25},
+        {"-0.5", -0.5},
+        {"+Infinity", infinity},
+        {"-infinity   ", -infinity},
+        {"Infinity", 0.0},
+        {"abc", 0.0},
+        {"", 0.0},
+    };
+    std::string content = "Nan1=NaN\r\nNan2=nan \t \r\n";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        content += "Key" + std::to_string(i) + "=" + cases[i].value + "\r\n";
+    ReaderOnFile file(content);
+    ASSERT_TRUE(file.written);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(file.reader.readReal("Key" + std::to_string(i), 7.25), cases[i].number)
+            << "value \"" << cases[i].value << "\"";
+    EXPECT_TRUE(std::isnan(file.reader.readReal("Nan1", 7.25)));
+    EXPECT_TRUE(std::isnan(file.reader.readReal("Nan2", 7.25)));
+    EXPECT_EQ(file.reader.readReal("Missing", 7.25), 7.25);
+}
+
+TEST(KeyValueReaderTest, ByteOrderMarkMeansUtf8)
+{
+    const std::string lines = "Name=Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC!\r\n"
+                              "Broken=a\xFF" "b\r\n"
+                              "Schnittst\xC3\xA4rke=7\r\n"
+                              "\xE2\x82\xAC" "uro=8\r\n"
+                              "Latin\xE4=9\r\n";
+    ReaderOnFile withMark("\xEF\xBB\xBF" + lines);
+    ASSERT_TRUE(withMark.written);
+    EXPECT_EQ(withMark.reader.readText("Name", ""), "Gr\xFC\xDF?!");
+    EXPECT_EQ(withMark.reader.readText("Broken", ""), "a?b");
+    EXPECT_EQ(withMark.reader.readInteger("Schnittst\xE4rke", 0), 7);
+    EXPECT_EQ(withMark.reader.readInteger("\x80uro", 0), 8);
+    EXPECT_EQ(withMark.reader.readInteger("Latin\xE4", 0), 0);
+
+    ReaderOnFile withoutMark(lines);
+    ASSERT_TRUE(withoutMark.written);
+    EXPECT_EQ(withoutMark.reader.readText("Name", ""), "Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC!");
+    EXPECT_EQ(withoutMark.reader.readText("Broken", ""), "a\xFF" "b");
+    EXPECT_EQ(withoutMark.reader.readInteger("Latin\xE4", 0), 9);
+    EXPECT_EQ(withoutMark.reader.readInteger("Schnittst\xE4rke", 0), 0);
+}
+
+TEST(KeyValueReaderTest, WhatCannotBeReadGivesAnEmptyReader)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(writeBytes(dir.filePath("empty"), ""));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"missing file", localPath(dir.filePath("missing"))},
+        {"empty file", localPath(dir.filePath("empty"))},
+        {"folder", localPath(dir.filePath("folder"))},
+        {"endless device", "/dev/zero"},
+        {"empty path", ""},
+    };
+    for (const auto& c : cases) {
+        KeyValueReader reader;
+        reader.open(c.path);
+        EXPECT_EQ(reader.readText("ProgrammName", "DEFAULT"), "DEFAULT") << c.name;
+        EXPECT_EQ(reader.readInteger("Getriebe", 5), 5) << c.name;
+        EXPECT_EQ(reader.readReal("Schnittstaerke", 2.5), 2.5) << c.name;
+    }
+}
+
+TEST(KeyValueReaderTest, FifoWithoutWriterDoesNotBlock)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray fifo = QFile::encodeName(dir.filePath("fifo"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+
+    auto text = std::async(std::launch::async, [&fifo] {
+        KeyValueReader reader;
+        reader.open(fifo.toStdString());
+        return reader.readText("ProgrammName", "DEFAULT");
+    });
+    if (text.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        // A writer that comes and goes releases the reader: a failure, not a hang.
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        ADD_FAILURE() << "opening a FIFO blocked";
+    }
+    EXPECT_EQ(text.get(), "DEFAULT");
+}
+
+TEST(KeyValueReaderTest, OpenReplacesAndCloseDropsTheEntries)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(writeBytes(dir.filePath("a"), "\xEF\xBB\xBF" "First=1\r\nBoth=a\r\n"));
+    ASSERT_TRUE(writeBytes(dir.filePath("b"), "Both=b\xE4\r\n"));
+
+    KeyValueReader reader;
+    reader.open(localPath(dir.filePath("a")));
+    reader.open(localPath(dir.filePath("b")));
+    EXPECT_EQ(reader.readInteger("First", -1), -1);
+    // The second file has no byte-order mark, so its bytes stay as they are.
+    EXPECT_EQ(reader.readText("Both", ""), "b\xE4");
+
+    reader.close();
+    EXPECT_EQ(reader.readText("Both", "DEFAULT"), "DEFAULT");
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "pdf_reading.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Arial and its metric twin Liberation Sans: the blank's advance and the
+// line box (ascent plus descent) in font units of 2048 per em.
+constexpr double blankAdvance = 569.0;
+constexpr double lineBox = 1854.0 + 434.0;
+
+// Wider gaps separate runs; the widest gap inside a row is five blanks.
+constexpr double maxBlanksInRun = 8.0;
+
+struct PdfWord {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+std::string unescapeXml(QString text)
+{
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
+    text.replace("&amp;", "&");
+    return text.toStdString();
+}
+
+} // namespace
+
+ToolRun runPoppler(const QString& tool, const QStringList& arguments)
+{
+    ToolRun run;
+    const QString program = "/usr/bin/" + tool;
+    if (!QFileInfo(program).isExecutable()) {
+        run.error = program + " is missing: install poppler-utils (scripts/install-deps)";
+        return run;
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        run.error = program + " " + arguments.join(' ') + " failed: " + process.readAllStandardError();
+        return run;
+    }
+    run.ok = true;
+    run.output = process.readAllStandardOutput();
+    return run;
+}
+
+std::vector<PdfTextRun> readTextRuns(const QString& pdfPath, QString& error)
+{
+    const ToolRun run = runPoppler("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdfPath, "-"});
+    if (!run.ok) {
+        error = run.error;
+        return {};
+    }
+    static const QRegularExpression wordPattern(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::map<long, std::vector<PdfWord>> lines;  // by yMin in thousandths of a point
+    auto matches = wordPattern.globalMatch(QString::fromUtf8(run.output));
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        PdfWord word{match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                     match.captured(4).toDouble(), unescapeXml(match.captured(5))};
+        lines[std::lround(word.yMin * 1000)].push_back(word);
+    }
+
+    std::vector<PdfTextRun> runs;
+    for (auto& [top, words] : lines) {
+        std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        const PdfWord* previous = nullptr;
+        for (const PdfWord& word : words) {
+            const double blank = (word.yMax - word.yMin) * blankAdvance / lineBox;
+            const double blanks = previous ? (word.xMin - previous->xMax) / blank : 0.0;
+            if (previous && blanks <= maxBlanksInRun) {
+                runs.back().text += std::string(static_cast<std::size_t>(std::lround(blanks)), ' ') + word.text;
+            } else {
+                runs.push_back({word.xMin, word.yMin, word.yMax - word.yMin, word.text});
+            }
+            previous = &word;
+        }
+    }
+    if (runs.empty())
+        error = "no text on the first page of " + pdfPath;
+    return runs;
+}

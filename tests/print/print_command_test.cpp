@@ -1,0 +1,278 @@
+#include "pdf_reading.h"
+#include "sheet_expectations.h"
+
+#include "core/calculator_state.h"
+#include "core/date_stamp.h"
+#include "print/print_command.h"
+#include "print/sample_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char* const refusal = "Keine Bandgeschwindigkeit - Druck abgebrochen / No Beltspeed - Print aborted";
+const DateValue lastSecondOf2016 = dateValueOf(2016, 12, 31, 23, 59, 59);
+
+// Scripted operator and clock; records what the command asked, in order.
+struct ScriptedPrinting {
+    std::vector<std::string> log;
+    std::vector<std::pair<std::string, std::string>> messages;
+    std::function<bool(QPrinter&)> dialogAnswer;
+
+    struct SeenPrinter {
+        int copies = 0;
+        QString docName;
+        QString printerName;
+        QPointF paintTopLeft;
+    } seen;
+
+    CutSheetPrinting seam()
+    {
+        CutSheetPrinting printing;
+        printing.showMessage = [this](const std::string& title, const std::string& text) {
+            log.push_back("message");
+            messages.emplace_back(title, text);
+        };
+        printing.runPrintDialog = [this](QPrinter& printer) {
+            log.push_back("dialog");
+            seen.copies = printer.copyCount();
+            seen.docName = printer.docName();
+            seen.printerName = printer.printerName();
+            const bool confirmed = dialogAnswer(printer);
+            seen.paintTopLeft = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+            return confirmed;
+        };
+        // The first reading is the command's moment; a later one would be the new year.
+        printing.readClock = [this] {
+            log.push_back("clock");
+            return log.size() == 1 ? lastSecondOf2016 : dateValueOf(2017, 1, 1, 0, 0, 1);
+        };
+        return printing;
+    }
+};
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        initCalculatorState(state);
+        pdfPath = folder.filePath("sheet.pdf");
+    }
+
+    // The operator's choice of a printer: here a PDF file, at a resolution.
+    std::function<bool(QPrinter&)> choosePdf(int resolution, bool confirm)
+    {
+        return [this, resolution, confirm](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+            printer.setResolution(resolution);
+            return confirm;
+        };
+    }
+
+    QTemporaryDir folder;
+    CalculatorState state;
+    QString pdfPath;
+    ScriptedPrinting script;
+};
+
+TEST_F(PrintCommandTest, WithoutBeltSpeedOnlyTheRefusalIsShown)
+{
+    state.noBeltSpeed = 1;
+    script.dialogAnswer = choosePdf(600, true);
+    printCutSheet(state, samplePanel::picture(), script.seam());
+
+    EXPECT_EQ(script.log, std::vector<std::string>{"message"});
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].first, "Tranchex RZ10 V1.1b");
+    EXPECT_EQ(script.messages[0].second, refusal);
+    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+}
+
+TEST_F(PrintCommandTest, CancelledDialogPrintsNothingAndSaysNothing)
+{
+    script.dialogAnswer = choosePdf(600, false);
+    printCutSheet(state, samplePanel::picture(), script.seam());
+
+    EXPECT_EQ(script.log, (std::vector<std::string>{"clock", "dialog"}));
+    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+}
+
+TEST_F(PrintCommandTest, DialogGetsAFreshDefaultPrinterForOneCopyOfTheNamedJob)
+{
+    script.dialogAnswer = choosePdf(600, false);
+    printCutSheet(state, samplePanel::picture(), script.seam());
+
+    EXPECT_EQ(script.seen.copies, 1);
+    EXPECT_EQ(script.seen.docName.toStdString(), "Tranchex RZ10 V1.1b");
+    EXPECT_EQ(script.seen.printerName.toStdString(), QPrinterInfo::defaultPrinterName().toStdString());
+}
+
+// A 300-dpi printer still gets the whole sheet on its page, stamped with the
+// moment of the command even when the dialog is confirmed in the new year.
+TEST_F(PrintCommandTest, ConfirmedDialogPrintsOnePageStampedBeforeTheDialog)
+{
+    state.beltSpeedText = "         34";
+    state.knifeSpeedText = "         75";
+    script.dialogAnswer = choosePdf(300, true);
+    printCutSheet(state, samplePanel::picture(), script.seam());
+
+    EXPECT_EQ(script.log, (std::vector<std::string>{"clock", "dialog"}));
+    const ToolRun info = runPoppler("pdfinfo", {pdfPath});
+    ASSERT_TRUE(info.ok) << info.error.toStdString();
+    EXPECT_TRUE(info.output.contains("Title:           Tranchex RZ10 V1.1b\n")) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains("Pages:           1\n")) << info.output.toStdString();
+
+    QString error;
+    const std::vector<PdfTextRun> runs = readTextRuns(pdfPath, error);
+    ASSERT_FALSE(runs.empty()) << error.toStdString();
+    const QPointF topLeft = script.seen.paintTopLeft;
+    expectRowOnPage(runs, {250, 5720, "Erstellt / Created: 31.12.2016 / 12/31/2016     -     23:59:59"}, topLeft);
+    expectRowOnPage(runs, {1010, 2330, "34"}, topLeft);
+    expectRowOnPage(runs, {2220, 2330, "75"}, topLeft);
+    expectRowOnPage(runs, fixedRows().back(), topLeft);
+    EXPECT_EQ(runs.size(), 24u);
+}
+
+TEST_F(PrintCommandTest, PageThatCannotBeStartedEndsSilently)
+{
+    pdfPath = folder.filePath("missing-folder/sheet.pdf");
+    script.dialogAnswer = choosePdf(600, true);
+    printCutSheet(state, samplePanel::picture(), script.seam());
+
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+}
+
+// The system's dialog, answered by pressing one of its buttons once it is up.
+class SystemPrintDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        initCalculatorState(state);
+    }
+    void TearDown() override { qputenv("HOME", savedHome); }
+
+    struct Seen {
+        bool shown = false;
+        int minPage = 0;
+        int maxPage = 0;
+        int copies = 0;
+        QString printer;
+        QString fileName;
+    };
+
+    // Polls until the dialog is up, notes its settings and presses a button.
+    // Anything modal that follows (the dialog's own complaint about the file)
+    // fails the test and is closed, so the test never hangs.
+    void answerDialog(QDialogButtonBox::StandardButton button, Seen& seen)
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this, button, &seen] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            if (!dialog || seen.shown) {
+                QString texts;
+                for (const QLabel* label : modal->findChildren<QLabel*>())
+                    texts += label->text() + " ";
+                ADD_FAILURE() << "unexpected modal window " << modal->metaObject()->className() << ": "
+                              << texts.toStdString();
+                qobject_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            seen.shown = true;
+            seen.minPage = dialog->minPage();
+            seen.maxPage = dialog->maxPage();
+            seen.copies = dialog->printer()->copyCount();
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            auto* fileName = dialog->findChild<QLineEdit*>("filename");
+            if (!printers || !fileName) {
+                ADD_FAILURE() << "the dialog's printer list or file name field is missing";
+                dialog->reject();
+                return;
+            }
+            seen.printer = printers->currentText();
+            // Never send a test page to a real printer.
+            printers->setCurrentIndex(printers->count() - 1);
+            seen.fileName = fileName->text();
+            // Pressed from the event loop, not from this tick, so that the
+            // timer keeps ticking under any window the press opens.
+            QMetaObject::invokeMethod(dialog->findChild<QDialogButtonBox*>()->button(button), "click",
+                                      Qt::QueuedConnection);
+        });
+        timer.start();
+    }
+
+    QTimer timer;
+    QTemporaryDir home;
+    QByteArray savedHome;
+    CalculatorState state;
+    std::vector<std::string> messages;
+};
+
+TEST_F(SystemPrintDialogTest, PrintToPdfWorksFromTheDefaultChoice)
+{
+    Seen seen;
+    answerDialog(QDialogButtonBox::Ok, seen);
+    CutSheetPrinting printing = systemCutSheetPrinting(nullptr, [this](const std::string&, const std::string& text) {
+        messages.push_back(text);
+    });
+    printCutSheet(state, samplePanel::picture(), printing);
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.minPage, 1);
+    EXPECT_EQ(seen.maxPage, 65535);
+    EXPECT_EQ(seen.copies, 1);
+    const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
+    EXPECT_EQ(seen.printer.toStdString(),
+              defaultPrinter.isEmpty() ? "Print to File (PDF)" : defaultPrinter.toStdString());
+    const QString expectedFile = QDir(home.path()).filePath("Tranchex RZ10 V1.1b.pdf");
+    EXPECT_EQ(seen.fileName.toStdString(), expectedFile.toStdString());
+    EXPECT_TRUE(messages.empty());
+
+    const ToolRun info = runPoppler("pdfinfo", {expectedFile});
+    ASSERT_TRUE(info.ok) << info.error.toStdString();
+    EXPECT_TRUE(info.output.contains("Pages:           1\n")) << info.output.toStdString();
+}
+
+TEST_F(SystemPrintDialogTest, CancelWritesNothing)
+{
+    Seen seen;
+    answerDialog(QDialogButtonBox::Cancel, seen);
+    CutSheetPrinting printing = systemCutSheetPrinting(nullptr, [this](const std::string&, const std::string& text) {
+        messages.push_back(text);
+    });
+    printCutSheet(state, samplePanel::picture(), printing);
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QDir(home.path()).isEmpty()) << "the cancelled print left a file";
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "window_harness.h"
+
+#include "ui/controls.h"
+#include "ui/image_view.h"
+#include "ui/spin_field.h"
+#include "ui/text_codec.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
+
+TEST(MainWindowTest, TitleSizeAndFrame)
+{
+    WindowHarness h;
+    QWidget* window = h.main.window.get();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tranchex RZ10 (i=28) V1.1b"));
+    EXPECT_EQ(window->size(), QSize(1205, 565));
+    EXPECT_EQ(window->minimumSize(), QSize(1205, 565));
+    EXPECT_EQ(window->maximumSize(), QSize(1205, 565));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_FALSE(window->isMaximized());
+}
+
+TEST(MainWindowTest, EveryControlAtItsPlaceInCreationOrder)
+{
+    WindowHarness h;
+    const auto table = controlTable(h.state);
+    ASSERT_EQ(static_cast<int>(table.size()), controlCount);
+    const QObjectList children = h.main.window->children();
+    std::vector<QWidget*> widgets;
+    for (QObject* child : children) {
+        if (auto* w = qobject_cast<QWidget*>(child))
+            widgets.push_back(w);
+    }
+    ASSERT_EQ(static_cast<int>(widgets.size()), controlCount);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ControlDescriptor& row = table[i];
+        QWidget* w = widgets[i];
+        EXPECT_EQ(w->objectName().toStdString(), row.name) << "creation order at " << i;
+        EXPECT_EQ(w->geometry(), QRect(row.x, row.y, row.width, row.height)) << row.name;
+        EXPECT_EQ(w, control(h.main, row.id)) << row.name;
+        EXPECT_EQ(w->toolTip(), fromWindows1252(row.tooltip)) << row.name;
+    }
+}
+
+QString controlNameOf(QWidget* widget)
+{
+    // A spin field's focus lies on its text part.
+    if (widget != nullptr && qobject_cast<SpinField*>(widget->parentWidget()))
+        widget = widget->parentWidget();
+    return widget != nullptr ? widget->objectName() : QString();
+}
+
+TEST(MainWindowTest, TabOrderFollowsCreationOrder)
+{
+    WindowHarness h;
+    h.widget(ControlId::beltSpeedDisplay)->setFocus();
+    QStringList visited{controlNameOf(QApplication::focusWidget())};
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << controlNameOf(QApplication::focusWidget());
+    }
+    const QStringList expected = {
+        "beltSpeedDisplay", "knifeSpeedField", "knifeDownButton", "knifeUpButton", "sliceThicknessField",
+        "sliceTenthsSlider", "bladeCountField", "productOnBeltField", "productTenthsSlider", "capacityDisplay",
+        "websiteLink", "emailLink", "documentsLink", "printButton", "saveButton", "loadButton", "beltSpeedDisplay",
+    };
+    QStringList reachable;
+    for (const QString& name : expected) {
+        if (h.main.window->findChild<QWidget*>(name)->isEnabled())
+            reachable << name;
+    }
+    EXPECT_EQ(visited.mid(0, reachable.size()).join(", ").toStdString(), reachable.join(", ").toStdString());
+}
+
+TEST(MainWindowTest, InitialTextsAndComposedTexts)
+{
+    WindowHarness h;
+    EXPECT_EQ(h.text(ControlId::beltSpeedDisplay), spaces(7) + "34");
+    EXPECT_EQ(h.text(ControlId::knifeSpeedField), spaces(7) + "75");
+    EXPECT_EQ(h.text(ControlId::sliceThicknessField), "5");
+    EXPECT_EQ(h.text(ControlId::bladeCountField), "2");
+    EXPECT_EQ(h.text(ControlId::productOnBeltField), "4");
+    EXPECT_EQ(h.text(ControlId::capacityDisplay), "0");
+    EXPECT_EQ(h.widget<QSlider>(ControlId::sliceTenthsSlider)->value(), 0);
+    EXPECT_EQ(h.widget<QSlider>(ControlId::productTenthsSlider)->value(), 0);
+
+    const struct {
+        ControlId id;
+        QString text;
+    } labels[] = {
+        {ControlId::sliceRangeText, "(1-148)"},
+        {ControlId::bladeRangeText, "(1-10)"},
+        {ControlId::productRangeText, "(1-20)"},
+        {ControlId::sliceTenthsLabel, "(.1-.9)"},
+        {ControlId::productTenthsLabel, "(.1-.9)"},
+        {ControlId::makerAddressText, "VELTAR Maschinenbau GmbH\nSchneidweg 12\n12345 Musterstadt\n- Germany -\n"
+                                      "Tel. +49 1234 56789-0\nFax +49 1234 56789-99\nEmail: info@veltar.example\n"
+                                      "Internet:https://www.veltar.example"},
+    };
+    for (const auto& l : labels)
+        EXPECT_EQ(h.widget<QLabel>(l.id)->text(), l.text) << l.text.toStdString();
+
+    EXPECT_EQ(h.widget<QGroupBox>(ControlId::sliceThicknessFrame)->title(),
+              QString::fromUtf8("Schnittstärke / Slice-Thickness (mm)"));
+    EXPECT_EQ(h.widget<QGroupBox>(ControlId::capacityFrame)->title(),
+              QString::fromUtf8("~Kapazität / ~Capacity (kg/h)"));
+    EXPECT_EQ(h.widget<QPushButton>(ControlId::websiteLink)->text(), "www.veltar.example");
+    EXPECT_EQ(h.widget<QPushButton>(ControlId::documentsLink)->text(), "Info-PDFs (RZ10)");
+    EXPECT_EQ(h.widget(ControlId::beltSpeedDisplay)->toolTip(),
+              "Bandgeschwindigkeit in % [###], Bereich: 15 - 100 / Belt-Speed in % [###], Range: 15 - 100");
+    EXPECT_EQ(h.widget(ControlId::knifeUpButton)->toolTip(),
+              QString::fromUtf8("Erhöhe Messergeschwindigkeit / Increase Knife-Speed"));
+    EXPECT_EQ(h.widget(ControlId::machineImage)->toolTip(),
+              "Bild der RZ10 Bandschneidemaschine / Picture of the RZ10 Belt Cutting Machine");
+    EXPECT_EQ(h.widget(ControlId::knifeSpeedField)->accessibleName(), "Knife-Speed in % [###], Range: 15 - 100");
+    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->accessibleName(), "Possible Capacity [####]");
+}
+
+TEST(MainWindowTest, FontsAndColours)
+{
+    WindowHarness h;
+    const int display = fontPixelHeight(44, 96.0);
+    EXPECT_EQ(display, 59);
+    EXPECT_EQ(fontPixelHeight(15, 96.0), 20);
+    EXPECT_EQ(fontPixelHeight(10, 96.0), 13);
+    EXPECT_EQ(fontPixelHeight(100, 96.0), 133);
+    EXPECT_EQ(fontPixelHeight(50, 96.0), 67);
+    EXPECT_EQ(fontPixelHeight(44, 120.0), 73);
+
+    const QFont knife = h.widget(ControlId::knifeSpeedField)->font();
+    EXPECT_EQ(knife.family(), "Arial");
+    EXPECT_FALSE(knife.bold());
+    const QFont save = h.widget(ControlId::saveButton)->font();
+    EXPECT_TRUE(save.bold());
+    const int field = h.widget(ControlId::bladeCountField)->font().pixelSize();
+    EXPECT_LT(field, knife.pixelSize());
+    EXPECT_LT(save.pixelSize(), field);
+
+    EXPECT_EQ(h.widget(ControlId::beltSpeedDisplay)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(h.widget(ControlId::knifeSpeedField)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(h.widget(ControlId::sliceThicknessField)->palette().color(QPalette::Text), QColor(0, 12, 252));
+    EXPECT_EQ(h.widget(ControlId::productOnBeltField)->palette().color(QPalette::Text), QColor(0, 12, 252));
+}
+
+TEST(MainWindowTest, PicturesAndImageViews)
+{
+    WindowHarness h;
+    EXPECT_FALSE(h.widget(ControlId::panelImage)->isEnabled());
+    EXPECT_TRUE(h.widget(ControlId::machineImage)->isEnabled());
+
+    // A picture that cannot be decoded leaves its view at 100 x 100.
+    WindowHarness empty{Pictures{}};
+    EXPECT_EQ(empty.widget(ControlId::panelImage)->size(), QSize(100, 100));
+    EXPECT_EQ(empty.widget(ControlId::qrImage)->size(), QSize(100, 100));
+
+    const auto filled = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB888);
+        image.fill(Qt::gray);
+        return image;
+    };
+    QImage qr(140, 140, QImage::Format_Indexed8);
+    qr.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    qr.fill(1);
+    const Pictures synthetic{filled(1181, 273), filled(90, 80), filled(84, 79), filled(358, 253), qr};
+    WindowHarness sized{synthetic};
+    EXPECT_EQ(sized.widget(ControlId::panelImage)->geometry(), QRect(10, 10, 1185, 277));
+    EXPECT_EQ(sized.widget(ControlId::machineImage)->size(), QSize(358, 253));
+    EXPECT_EQ(sized.widget(ControlId::qrImage)->size(), QSize(140, 140));
+    // The picture's top-left pixel lies at window position (12, 12).
+    auto* panel = sized.widget<ImageView>(ControlId::panelImage);
+    EXPECT_EQ(panel->mapTo(sized.main.window.get(), panel->contentsRect().topLeft()), QPoint(12, 12));
+}
+
+TEST(MainWindowTest, DocumentsLinkFollowsTheInformationFolder)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    {
+        WindowHarness missing;
+        EXPECT_FALSE(missing.widget(ControlId::documentsLink)->isEnabled());
+        EXPECT_TRUE(missing.widget(ControlId::websiteLink)->isEnabled());
+        EXPECT_TRUE(missing.widget(ControlId::emailLink)->isEnabled());
+        EXPECT_EQ(missing.widget<QPushButton>(ControlId::documentsLink)->text(), "Info-PDFs (RZ10)");
+    }
+    ASSERT_TRUE(QDir(work.path()).mkdir("RZ10-TX-Info-PDFs"));
+    {
+        WindowHarness empty;
+        EXPECT_TRUE(empty.widget(ControlId::documentsLink)->isEnabled());
+    }
+    QDir::setCurrent(previous);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+// The operator's inputs through the real widgets: keys and clicks, then the
+// loop's dispatch, recalculation and display.
+#include "window_harness.h"
+
+#include "ui/spin_field.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
+
+TEST(OperatorInputTest, FirstControlEventComputesTheResults)
+{
+    WindowHarness h;
+    // Showing the window raises no event and computes nothing.
+    EXPECT_EQ(h.startUpEvents, 0);
+    EXPECT_EQ(h.text(ControlId::capacityDisplay), "0");
+    QTest::mouseClick(h.widget(ControlId::beltSpeedDisplay), Qt::LeftButton);
+    EXPECT_GE(h.run(), 1);
+    EXPECT_EQ(h.text(ControlId::beltSpeedDisplay), spaces(7) + "34");
+    EXPECT_EQ(h.text(ControlId::capacityDisplay), spaces(5) + "1418");
+}
+
+TEST(OperatorInputTest, TypingIntoTheKnifeField)
+{
+    WindowHarness h;
+    auto* knife = h.widget<QLineEdit>(ControlId::knifeSpeedField);
+    QTest::mouseClick(knife, Qt::LeftButton);
+    h.run();
+    knife->selectAll();
+    QTest::keyClick(knife, Qt::Key_Backspace);
+    QTest::keyClick(knife, Qt::Key_8);
+    h.run();
+    EXPECT_EQ(h.state.knifeSpeed, 15);
+    EXPECT_EQ(knife->text(), "8");
+    // Results follow at once: 5 mm x 2 blades at 15 % gives belt speed 7.
+    EXPECT_EQ(h.text(ControlId::beltSpeedDisplay), " #####");
+
+    QTest::keyClick(knife, Qt::Key_0);
+    h.run();
+    EXPECT_EQ(h.state.knifeSpeed, 80);
+    EXPECT_EQ(knife->text(), "80");
+    EXPECT_EQ(h.text(ControlId::beltSpeedDisplay), spaces(7) + "36");
+
+    // A letter is refused, also while the field holds the padded text.
+    QTest::keyClick(knife, Qt::Key_A);
+    EXPECT_EQ(knife->text(), "80");
+    QTest::keyClick(knife, Qt::Key_Tab);
+    h.run();
+    EXPECT_EQ(knife->text(), spaces(7) + "80");
+    EXPECT_EQ(h.state.knifeSpeedText, (spaces(7) + "80").toStdString());
+    knife->setFocus();
+    knife->end(false);
+    QTest::keyClick(knife, Qt::Key_X);
+    EXPECT_EQ(knife->text(), spaces(7) + "80");
+    EXPECT_EQ(h.run(), 1); // the focus event only: the refused key raised nothing
+    EXPECT_EQ(h.dispatched.back().type, EventType::focus);
+}
+
+TEST(OperatorInputTest, KnifeButtonsStopAtTheLimits)
+{
+    WindowHarness h;
+    for (int i = 0; i < 70; ++i) {
+        QTest::mouseClick(h.widget(ControlId::knifeDownButton), Qt::LeftButton);
+        h.run();
+    }
+    EXPECT_EQ(h.state.knifeSpeed, 15);
+    EXPECT_EQ(h.text(ControlId::knifeSpeedField), spaces(7) + "15");
+    for (int i = 0; i < 90; ++i) {
+        QTest::mouseClick(h.widget(ControlId::knifeUpButton), Qt::LeftButton);
+        h.run();
+    }
+    EXPECT_EQ(h.state.knifeSpeed, 100);
+    EXPECT_EQ(h.text(ControlId::knifeSpeedField), spaces(5) + "100");
+    QTest::mouseClick(h.widget(ControlId::knifeDownButton), Qt::LeftButton);
+    h.run();
+    EXPECT_EQ(h.text(ControlId::knifeSpeedField), spaces(7) + "99");
+}
+
+TEST(OperatorInputTest, SpinArrowsAndKeysStepWithinLimits)
+{
+    WindowHarness h;
+    h.clickSpinArrow(ControlId::bladeCountField, true);
+    h.run();
+    EXPECT_EQ(h.text(ControlId::bladeCountField), "3");
+    EXPECT_EQ(h.dispatched.back().type, EventType::up);
+
+    auto* blades = h.widget<SpinField>(ControlId::bladeCountField);
+    blades->setFocus();
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(blades, Qt::Key_Up);
+        h.run();
+    }
+    EXPECT_EQ(h.text(ControlId::bladeCountField), "10");
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(blades, Qt::Key_Down);
+        h.run();
+    }
+    EXPECT_EQ(h.text(ControlId::bladeCountField), "1");
+    h.clickSpinArrow(ControlId::bladeCountField, false);
+    h.run();
+    EXPECT_EQ(h.text(ControlId::bladeCountField), "1");
+
+    // The arrows change nothing by themselves: without the loop the text stays.
+    h.clickSpinArrow(ControlId::sliceThicknessField, true);
+    EXPECT_EQ(h.text(ControlId::sliceThicknessField), "5");
+    h.run();
+    EXPECT_EQ(h.text(ControlId::sliceThicknessField), "6");
+
+    // Typing into a spin field is impossible.
+    QTest::keyClicks(blades, "7");
+    EXPECT_EQ(h.text(ControlId::bladeCountField), "1");
+}
+
+TEST(OperatorInputTest, TenthsSlidersComposeTheValue)
+{
+    WindowHarness h;
+    auto* slider = h.widget<QSlider>(ControlId::sliceTenthsSlider);
+    slider->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(slider, Qt::Key_Right);
+    h.run();
+    EXPECT_EQ(slider->value(), 3);
+    EXPECT_EQ(h.text(ControlId::sliceThicknessField), "5.3");
+    EXPECT_EQ(h.state.sliceThickness, 5.3);
+    h.clickSpinArrow(ControlId::sliceThicknessField, true);
+    h.run();
+    EXPECT_EQ(h.text(ControlId::sliceThicknessField), "6.3");
+
+    auto* product = h.widget<QSlider>(ControlId::productTenthsSlider);
+    product->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(product, Qt::Key_Right);
+    h.run();
+    EXPECT_EQ(h.text(ControlId::productOnBeltField), "4.5");
+    EXPECT_EQ(h.state.productOnBelt, 4.5);
+}
+
+TEST(OperatorInputTest, ProgramWritesRaiseNoEvent)
+{
+    WindowHarness h;
+    setFieldText(h.main, ControlId::knifeSpeedField, "42");
+    setFieldText(h.main, ControlId::bladeCountField, "3");
+    setSliderPosition(h.main, ControlId::sliceTenthsSlider, 7);
+    showResults(h.main, h.state);
+    EXPECT_EQ(h.run(), 0);
+    EXPECT_EQ(h.widget<QSlider>(ControlId::sliceTenthsSlider)->value(), 7);
+
+    // Nor do the handlers' own writes into the controls that started them.
+    h.clickSpinArrow(ControlId::productOnBeltField, true);
+    EXPECT_EQ(h.run(), 1);
+}
+
+TEST(OperatorInputTest, CapacityRedWhileThereIsNoBeltSpeed)
+{
+    WindowHarness h;
+    const QColor normal = h.widget(ControlId::capacityDisplay)->palette().color(QPalette::Text);
+    ASSERT_NE(normal, QColor(255, 0, 0));
+    for (int i = 0; i < 8; ++i)
+        h.clickSpinArrow(ControlId::bladeCountField, true), h.run();
+    EXPECT_EQ(h.state.noBeltSpeed, 1);
+    EXPECT_EQ(h.text(ControlId::capacityDisplay), "#####");
+    EXPECT_EQ(h.text(ControlId::beltSpeedDisplay), " #####");
+    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+    for (int i = 0; i < 8; ++i)
+        h.clickSpinArrow(ControlId::bladeCountField, false), h.run();
+    EXPECT_EQ(h.state.noBeltSpeed, 0);
+    EXPECT_EQ(h.text(ControlId::capacityDisplay), spaces(5) + "1418");
+    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->palette().color(QPalette::Text), normal);
+}
+
+TEST(OperatorInputTest, ControlsWithoutActionStillRecompute)
+{
+    WindowHarness h;
+    QTest::mouseClick(h.widget(ControlId::machineImage), Qt::LeftButton);
+    EXPECT_EQ(h.run(), 1);
+    EXPECT_EQ(h.dispatched.back().control, ControlId::machineImage);
+    EXPECT_EQ(h.text(ControlId::capacityDisplay), spaces(5) + "1418");
+
+    // The disabled panel picture raises nothing.
+    WindowHarness fresh;
+    QTest::mouseClick(fresh.widget(ControlId::panelImage), Qt::LeftButton, Qt::NoModifier, QPoint(700, 250));
+    EXPECT_EQ(fresh.run(), 0);
+    EXPECT_EQ(fresh.text(ControlId::capacityDisplay), "0");
+}
+
+TEST(OperatorInputTest, LeavingTheKnifeFieldComesBeforeTheButtonsClick)
+{
+    WindowHarness h;
+    bool saved = false;
+    std::string knifeTextAtSave;
+    h.commands.save = [&] {
+        saved = true;
+        knifeTextAtSave = fieldText(h.main, ControlId::knifeSpeedField);
+    };
+    auto* knife = h.widget<QLineEdit>(ControlId::knifeSpeedField);
+    QTest::mouseClick(knife, Qt::LeftButton);
+    knife->selectAll();
+    QTest::keyClicks(knife, "9");
+    QTest::mouseClick(h.widget(ControlId::saveButton), Qt::LeftButton);
+    h.run();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(knifeTextAtSave, std::string(7, ' ') + "15");
+}
+
+TEST(OperatorInputTest, EqualEventsWaitingAreDispatchedOnce)
+{
+    WindowHarness h;
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(h.widget(ControlId::knifeUpButton), Qt::LeftButton);
+    EXPECT_EQ(h.run(), 1);
+    EXPECT_EQ(h.state.knifeSpeed, 76);
+}
+
+} // namespace

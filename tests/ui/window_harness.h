@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/calculator_state.h"
+#include "ui/dispatch.h"
+#include "ui/main_window.h"
+
+#include <QLineEdit>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+// A real main window over a state of its own, with the loop driven by hand:
+// after each simulated key or click, run() dispatches what was queued.
+struct WindowHarness {
+    CalculatorState state;
+    MainWindow main;
+    Commands commands;
+    std::vector<ControlEvent> dispatched;
+    int startUpEvents = 0; // raised while the window was built and shown
+
+    explicit WindowHarness(const Pictures& pictures = loadPictures());
+    ~WindowHarness();
+
+    // Dispatches every queued event as the loop does; returns how many.
+    int run();
+
+    template <typename T = QWidget>
+    T* widget(ControlId id) const
+    {
+        return static_cast<T*>(control(main, id));
+    }
+    QString text(ControlId id) const;
+    void clickSpinArrow(ControlId field, bool up);
+};
