@@ -9,6 +9,14 @@ namespace {
 
 constexpr int waitTimeoutMs = 500;
 
+using RealInputRule = std::string (*)(CalculatorState&, const std::string&, int, EventType);
+
+// A real input reads its whole part from the field and its tenths from the slider.
+void applyRealInput(MainWindow& main, CalculatorState& state, ControlId field, ControlId slider, RealInputRule rule)
+{
+    setFieldText(main, field, rule(state, fieldText(main, field), sliderPosition(main, slider), main.currentEventType));
+}
+
 void run(const std::function<void()>& command)
 {
     if (command)
@@ -31,9 +39,7 @@ void dispatch(MainWindow& main, CalculatorState& state, const Commands& commands
     case ControlId::sliceThicknessField:
     case ControlId::sliceTenthsSlider:
         main.currentEventType = event.type;
-        setFieldText(main, ControlId::sliceThicknessField,
-                     applySliceThickness(state, fieldText(main, ControlId::sliceThicknessField),
-                                         sliderPosition(main, ControlId::sliceTenthsSlider), main.currentEventType));
+        applyRealInput(main, state, ControlId::sliceThicknessField, ControlId::sliceTenthsSlider, applySliceThickness);
         break;
     case ControlId::bladeCountField:
         main.currentEventType = event.type;
@@ -43,9 +49,7 @@ void dispatch(MainWindow& main, CalculatorState& state, const Commands& commands
     case ControlId::productOnBeltField:
     case ControlId::productTenthsSlider:
         main.currentEventType = event.type;
-        setFieldText(main, ControlId::productOnBeltField,
-                     applyProductOnBelt(state, fieldText(main, ControlId::productOnBeltField),
-                                        sliderPosition(main, ControlId::productTenthsSlider), main.currentEventType));
+        applyRealInput(main, state, ControlId::productOnBeltField, ControlId::productTenthsSlider, applyProductOnBelt);
         break;
     case ControlId::knifeDownButton:
         setFieldText(main, ControlId::knifeSpeedField, stepKnifeSpeed(state, -1));

@@ -28,8 +28,10 @@ QColor toQColor(std::int32_t colour)
     return QColor(colourRed(colour), colourGreen(colour), colourBlue(colour));
 }
 
+const FontSetting controlFont{"Arial", 8, false};
+
 struct Fonts {
-    QFont display, field, largeSheet, mediumSheet, button;
+    QFont display, field, button;
 };
 
 QFont makeFont(const FontSetting& setting, double pixelsPerInch)
@@ -222,16 +224,16 @@ int fontPixelHeight(int points, double pixelsPerInch)
 
 Pictures loadPictures()
 {
-    return {QImage(QString::fromLatin1(panelPicturePath)), QImage(QString::fromLatin1(knifeDownPicturePath)),
-            QImage(QString::fromLatin1(knifeUpPicturePath)), QImage(QString::fromLatin1(machinePicturePath)),
-            QImage(QString::fromLatin1(qrPicturePath))};
+    const auto bitmap = [](const char* path) { return QImage(QString::fromLatin1(path), "BMP"); };
+    return {bitmap(panelPicturePath), bitmap(knifeDownPicturePath), bitmap(knifeUpPicturePath),
+            bitmap(machinePicturePath), bitmap(qrPicturePath)};
 }
 
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures)
 {
     const double dpi = screenPixelsPerInch();
+    // The sheet's fonts are made by the print command, in the sheet's units.
     const Fonts fonts{makeFont(state.displayFont, dpi), makeFont(state.fieldFont, dpi),
-                      makeFont(state.largeSheetFont, dpi), makeFont(state.mediumSheetFont, dpi),
                       makeFont(state.buttonFont, dpi)};
 
     main.pictures = pictures;
@@ -241,7 +243,12 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     QWidget* window = main.window.get();
     window->setObjectName(QStringLiteral("mainWindow"));
     window->setWindowTitle(fromWindows1252(windowTitle(state)));
-    window->setWindowIcon(QIcon(QString::fromLatin1(iconPicturePath)));
+    // Decoded as the bitmap it is, so no other image readers are loaded.
+    window->setWindowIcon(QIcon(QPixmap::fromImage(QImage(QString::fromLatin1(iconPicturePath), "BMP"))));
+    // Frames, sliders and the address have no font of their own. The
+    // layout's captions fit this small Arial; the wider default font of
+    // Linux desktops would cut them off.
+    window->setFont(makeFont(controlFont, dpi));
     window->setFixedSize(1205, 565);
     main.events->watchClose(window);
 
