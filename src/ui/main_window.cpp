@@ -3,6 +3,7 @@
 #include "core/calculator_state.h"
 #include "links/links.h"
 #include "pictures.h"
+#include "ui/bitmap.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
 #include "ui/text_codec.h"
@@ -224,9 +225,8 @@ int fontPixelHeight(int points, double pixelsPerInch)
 
 Pictures loadPictures()
 {
-    const auto bitmap = [](const char* path) { return QImage(QString::fromLatin1(path), "BMP"); };
-    return {bitmap(panelPicturePath), bitmap(knifeDownPicturePath), bitmap(knifeUpPicturePath),
-            bitmap(machinePicturePath), bitmap(qrPicturePath)};
+    return {loadBitmap(panelPicturePath), loadBitmap(knifeDownPicturePath), loadBitmap(knifeUpPicturePath),
+            loadBitmap(machinePicturePath), loadBitmap(qrPicturePath)};
 }
 
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures)
@@ -243,8 +243,8 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     QWidget* window = main.window.get();
     window->setObjectName(QStringLiteral("mainWindow"));
     window->setWindowTitle(fromWindows1252(windowTitle(state)));
-    // Decoded as the bitmap it is, so no other image readers are loaded.
-    window->setWindowIcon(QIcon(QPixmap::fromImage(QImage(QString::fromLatin1(iconPicturePath), "BMP"))));
+    // Decoded as the bitmap it is, so no image reader plugins are loaded.
+    window->setWindowIcon(QIcon(QPixmap::fromImage(loadBitmap(iconPicturePath))));
     // Frames, sliders and the address have no font of their own. The
     // layout's captions fit this small Arial; the wider default font of
     // Linux desktops would cut them off.
