@@ -5,6 +5,8 @@
 #include "ui/spin_field.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -208,6 +210,32 @@ TEST(OperatorInputTest, LeavingTheKnifeFieldComesBeforeTheButtonsClick)
     h.run();
     ASSERT_TRUE(saved);
     EXPECT_EQ(knifeTextAtSave, std::string(7, ' ') + "15");
+}
+
+// A command's modal dialog runs Qt's events; what is raised meanwhile waits
+// until the command has ended.
+TEST(OperatorInputTest, EventsDuringAModalDialogWaitForTheCommandsEnd)
+{
+    WindowHarness h;
+    std::vector<std::string> log;
+    h.commands.save = [&] {
+        log.push_back("save begins");
+        QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok, h.main.window.get());
+        QTimer::singleShot(20, [&] {
+            h.main.events->raise(ControlId::knifeUpButton, EventType::click);
+            log.push_back("raised");
+            box.accept();
+        });
+        box.exec();
+        log.push_back("save ends at knife " + std::to_string(h.state.knifeSpeed));
+    };
+    QTest::mouseClick(h.widget(ControlId::saveButton), Qt::LeftButton);
+    EXPECT_EQ(h.run(), 2);
+    const std::vector<std::string> expected = {"save begins", "raised", "save ends at knife 75"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(h.state.knifeSpeed, 76);
+    ASSERT_EQ(h.dispatched.size(), 2u);
+    EXPECT_EQ(h.dispatched[1].control, ControlId::knifeUpButton);
 }
 
 TEST(OperatorInputTest, EqualEventsWaitingAreDispatchedOnce)
