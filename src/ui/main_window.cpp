@@ -4,18 +4,17 @@
 #include "links/links.h"
 #include "pictures.h"
 #include "ui/bitmap.h"
+#include "ui/digits_only.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
 #include "ui/text_codec.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSlider>
 #include <QWidget>
@@ -101,9 +100,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pic
         auto* field = new QLineEdit(text, parent);
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         if (row.id == ControlId::knifeSpeedField) {
-            // Keystrokes other than digits are refused, even while the field
-            // holds the padded text with its leading blanks.
-            field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), field));
+            field->installEventFilter(new DigitsOnly(field));
             QObject::connect(field, &QLineEdit::textEdited, &events,
                              [&events, id = row.id] { events.raise(id, EventType::change); });
         } else {

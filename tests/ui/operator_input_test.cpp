@@ -60,9 +60,16 @@ TEST(OperatorInputTest, TypingIntoTheKnifeField)
     knife->setFocus();
     knife->end(false);
     QTest::keyClick(knife, Qt::Key_X);
+    QTest::keyClick(knife, Qt::Key_Space);
+    QTest::keyClick(knife, Qt::Key_Minus);
     EXPECT_EQ(knife->text(), spaces(7) + "80");
-    EXPECT_EQ(h.run(), 1); // the focus event only: the refused key raised nothing
+    EXPECT_EQ(h.run(), 1); // the focus event only: the refused keys raised nothing
     EXPECT_EQ(h.dispatched.back().type, EventType::focus);
+    // Digits are taken, also behind the leading blanks.
+    QTest::keyClick(knife, Qt::Key_5);
+    h.run();
+    EXPECT_EQ(knife->text(), spaces(7) + "805");
+    EXPECT_EQ(h.state.knifeSpeed, 100);
 }
 
 TEST(OperatorInputTest, KnifeButtonsStopAtTheLimits)
