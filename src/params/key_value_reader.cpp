@@ -92,7 +92,16 @@ void KeyValueReader::open(const std::string& path)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray content = file.read(maxContentBytes);
+    // Grown as the file is read: QIODevice::read(n) would allocate all n
+    // bytes first, the whole limit for every file, however small.
+    QByteArray content;
+    char piece[4096];
+    while (content.size() < maxContentBytes) {
+        const qint64 got = file.read(piece, std::min<qint64>(sizeof piece, maxContentBytes - content.size()));
+        if (got <= 0)
+            break;
+        content.append(piece, got);
+    }
     file.close();
 
     std::string_view text(content.constData(), static_cast<std::size_t>(content.size()));
