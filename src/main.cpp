@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
 {
     CalculatorState state;
     QApplication application(argc, argv);
+    // Lets the desktop match the window to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.veltar.Tranchex"));
     initCalculatorState(state);
 
     MainWindow main;
