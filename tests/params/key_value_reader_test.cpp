@@ -225,4 +225,20 @@ TEST(KeyValueReaderTest, OpenReplacesAndCloseDropsTheEntries)
     EXPECT_EQ(reader.readText("Both", "DEFAULT"), "DEFAULT");
 }
 
+// A huge file is read only up to 16 MiB: what lies beyond is never found,
+// and a value cut at the limit keeps the digits before it.
+TEST(KeyValueReaderTest, ReadsAtMostSixteenMebibytes)
+{
+    const std::size_t limit = 16 * 1024 * 1024;
+    const std::string early = "Early=7\r\n";
+    // A comment line fills up to the line that is cut: "Cut=12" ends exactly at the limit.
+    std::string content = early + std::string(limit - early.size() - 2 - 6, ';') + "\r\n";
+    content += "Cut=1234\r\nLate=5\r\n";
+    ReaderOnFile file(content);
+    ASSERT_TRUE(file.written);
+    EXPECT_EQ(file.reader.readInteger("Early", -1), 7);
+    EXPECT_EQ(file.reader.readInteger("Cut", -1), 12);
+    EXPECT_EQ(file.reader.readInteger("Late", -1), -1);
+}
+
 } // namespace
