@@ -1,5 +1,6 @@
 // The command buttons in the real window: what the operator sees after a
 // load, the file a save leaves, the refusals without a belt speed.
+#include "scripted_dialogs.h"
 #include "window_harness.h"
 
 #include "ui/commands.h"
@@ -30,20 +31,16 @@ TEST(CommandButtonsTest, LoadShowsTheFileAndSaveWritesIt)
         file.write("ProgrammName=Tranchex\r\nProgrammVersion=V1.1b\r\nRZTyp=RZ10\r\nGetriebe=28\r\nMesser=80\r\n"
                    "Schnittstaerke=5.3\r\nKlingenanzahl=3\r\nProduktaufBand=4.5\r\n");
     }
-    std::string answer = loadPath.toStdString();
-    std::vector<std::string> messages;
-    Dialogs dialogs;
-    dialogs.chooseOpenFile = [&answer](const FileDialogRequest&) { return answer; };
-    dialogs.chooseSaveFile = [&answer](const FileDialogRequest&) { return answer; };
-    dialogs.showMessage = [&messages](const std::string&, const std::string& text) { messages.push_back(text); };
-    dialogs.askYesNo = [](const std::string&, const std::string&) { return true; };
+    ScriptedDialogs operatorAnswers;
+    operatorAnswers.chosenPath = loadPath.toStdString();
+    operatorAnswers.answerYes = true;
 
     WindowHarness h;
-    h.commands = makeCommands(h.main, h.state, dialogs);
+    h.commands = makeCommands(h.main, h.state, operatorAnswers.dialogs());
     QTest::mouseClick(h.widget(ControlId::loadButton), Qt::LeftButton);
     h.run();
 
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(operatorAnswers.messages.empty());
     EXPECT_EQ(h.text(ControlId::knifeSpeedField), QString(7, ' ') + "80");
     EXPECT_EQ(h.text(ControlId::sliceThicknessField), "5.3");
     EXPECT_EQ(h.text(ControlId::bladeCountField), "3");
@@ -55,7 +52,7 @@ TEST(CommandButtonsTest, LoadShowsTheFileAndSaveWritesIt)
     EXPECT_EQ(h.dispatched.size(), 1u); // writing the loaded values raised nothing
 
     const QString savePath = folder.filePath("Copy");
-    answer = savePath.toStdString();
+    operatorAnswers.chosenPath = savePath.toStdString();
     QTest::mouseClick(h.widget(ControlId::saveButton), Qt::LeftButton);
     h.run();
     EXPECT_EQ(readAll(savePath + ".RZ10"), readAll(loadPath));
@@ -63,18 +60,9 @@ TEST(CommandButtonsTest, LoadShowsTheFileAndSaveWritesIt)
 
 TEST(CommandButtonsTest, SaveAndPrintRefuseWithoutBeltSpeed)
 {
-    std::vector<std::string> messages;
-    int dialogsOpened = 0;
-    Dialogs dialogs;
-    dialogs.chooseSaveFile = [&dialogsOpened](const FileDialogRequest&) {
-        ++dialogsOpened;
-        return std::string();
-    };
-    dialogs.showMessage = [&messages](const std::string& title, const std::string& text) {
-        messages.push_back(title + "|" + text);
-    };
+    ScriptedDialogs operatorAnswers;
     WindowHarness h;
-    h.commands = makeCommands(h.main, h.state, dialogs);
+    h.commands = makeCommands(h.main, h.state, operatorAnswers.dialogs());
     for (int i = 0; i < 8; ++i) {
         h.clickSpinArrow(ControlId::bladeCountField, true);
         h.run();
@@ -84,11 +72,12 @@ TEST(CommandButtonsTest, SaveAndPrintRefuseWithoutBeltSpeed)
     h.run();
     QTest::mouseClick(h.widget(ControlId::printButton), Qt::LeftButton);
     h.run();
-    EXPECT_EQ(dialogsOpened, 0);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0],
-              "Tranchex RZ10 V1.1b|Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted");
-    EXPECT_EQ(messages[1], "Tranchex RZ10 V1.1b|Keine Bandgeschwindigkeit - Druck abgebrochen / No Beltspeed - Print aborted");
+    EXPECT_TRUE(operatorAnswers.saveRequests.empty());
+    const std::vector<ScriptedDialogs::Box> expected = {
+        {"Tranchex RZ10 V1.1b", "Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted"},
+        {"Tranchex RZ10 V1.1b", "Keine Bandgeschwindigkeit - Druck abgebrochen / No Beltspeed - Print aborted"},
+    };
+    EXPECT_EQ(operatorAnswers.messages, expected);
 }
 
 } // namespace

@@ -1,51 +1,24 @@
 // The three link buttons, pressed in the real window; what reaches the
 // desktop is caught by Qt's URL handler hook.
+#include "scripted_dialogs.h"
 #include "url_catcher.h"
 #include "window_harness.h"
 
 #include "ui/commands.h"
 
-#include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ScriptedOpenDialog {
-    std::string answer;
-    std::vector<FileDialogRequest> requests;
-    Dialogs dialogs()
-    {
-        Dialogs d;
-        d.chooseOpenFile = [this](const FileDialogRequest& request) {
-            requests.push_back(request);
-            return answer;
-        };
-        return d;
-    }
-};
-
-// Runs a test inside a fresh working folder, restoring the old one after.
-class WorkingFolder {
-public:
-    WorkingFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
-    ~WorkingFolder() { QDir::setCurrent(previous_); }
-    QString path() const { return folder_.path(); }
-
-private:
-    QTemporaryDir folder_;
-    QString previous_;
-};
-
 TEST(LinkButtonsTest, WebsiteAndEmailReachTheDesktop)
 {
     WorkingFolder work; // no information folder here
     UrlCatcher catcher;
     WindowHarness h;
-    ScriptedOpenDialog open;
+    ScriptedDialogs open;
     h.commands = makeCommands(h.main, h.state, open.dialogs());
 
     EXPECT_FALSE(h.widget(ControlId::documentsLink)->isEnabled());
@@ -62,7 +35,7 @@ TEST(LinkButtonsTest, WebsiteAndEmailReachTheDesktop)
     EXPECT_EQ(catcher.urls[1].toEncoded().toStdString(),
               "mailto:info@veltar.example?Subject=Mail%20via%20VELTAR%20Tranchex");
     EXPECT_EQ(catcher.urls[1].query(QUrl::FullyDecoded).toStdString(), "Subject=Mail via VELTAR Tranchex");
-    EXPECT_TRUE(open.requests.empty());
+    EXPECT_TRUE(open.openRequests.empty());
     EXPECT_EQ(h.widget<QPushButton>(ControlId::websiteLink)->text(), "www.veltar.example");
 }
 
@@ -73,28 +46,28 @@ TEST(LinkButtonsTest, DocumentDialogAndTheChosenFile)
     const QString document = work.path() + "/RZ10-TX-Info-PDFs/Blades guide.pdf";
     UrlCatcher catcher;
     WindowHarness h;
-    ScriptedOpenDialog open;
-    open.answer = document.toStdString();
+    ScriptedDialogs open;
+    open.chosenPath = document.toStdString();
     h.commands = makeCommands(h.main, h.state, open.dialogs());
 
     ASSERT_TRUE(h.widget(ControlId::documentsLink)->isEnabled());
     QTest::mouseClick(h.widget(ControlId::documentsLink), Qt::LeftButton);
     h.run();
 
-    ASSERT_EQ(open.requests.size(), 1u);
-    EXPECT_EQ(open.requests[0].title, "Tranchex RZ10 V1.1b: Lade PDF-Datei / Load PDF-File");
-    EXPECT_EQ(open.requests[0].initialFolder, "RZ10-TX-Info-PDFs");
-    EXPECT_EQ(open.requests[0].filterLabel, "Acrobat Reader PDF-File (*.pdf)");
-    EXPECT_EQ(open.requests[0].filterPattern, "*.pdf");
+    ASSERT_EQ(open.openRequests.size(), 1u);
+    EXPECT_EQ(open.openRequests[0].title, "Tranchex RZ10 V1.1b: Lade PDF-Datei / Load PDF-File");
+    EXPECT_EQ(open.openRequests[0].initialFolder, "RZ10-TX-Info-PDFs");
+    EXPECT_EQ(open.openRequests[0].filterLabel, "Acrobat Reader PDF-File (*.pdf)");
+    EXPECT_EQ(open.openRequests[0].filterPattern, "*.pdf");
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(document));
     EXPECT_EQ(QDir::currentPath(), QDir(work.path()).canonicalPath());
 
     // Cancelling hands nothing over.
-    open.answer.clear();
+    open.chosenPath.clear();
     QTest::mouseClick(h.widget(ControlId::documentsLink), Qt::LeftButton);
     h.run();
-    EXPECT_EQ(open.requests.size(), 2u);
+    EXPECT_EQ(open.openRequests.size(), 2u);
     EXPECT_EQ(catcher.urls.size(), 1u);
 }
 

@@ -192,10 +192,7 @@ TEST(MainWindowTest, PicturesAndImageViews)
 
 TEST(MainWindowTest, DocumentsLinkFollowsTheInformationFolder)
 {
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    WorkingFolder work;
     {
         WindowHarness missing;
         EXPECT_FALSE(missing.widget(ControlId::documentsLink)->isEnabled());
@@ -208,7 +205,6 @@ TEST(MainWindowTest, DocumentsLinkFollowsTheInformationFolder)
         WindowHarness empty;
         EXPECT_TRUE(empty.widget(ControlId::documentsLink)->isEnabled());
     }
-    QDir::setCurrent(previous);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "ui/dispatch.h"
 #include "ui/main_window.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPoint>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -32,4 +34,16 @@ struct WindowHarness {
     }
     QString text(ControlId id) const;
     void clickSpinArrow(ControlId field, bool up);
+};
+
+// Runs a test inside a fresh working folder, restoring the old one after.
+class WorkingFolder {
+public:
+    WorkingFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~WorkingFolder() { QDir::setCurrent(previous_); }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
 };
