@@ -2,19 +2,15 @@
 
 #include "core/conversions.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
-#include <string_view>
 
 namespace {
-
-// Far beyond any parameter file; bounds the memory an arbitrary file can take.
-constexpr qint64 maxContentBytes = 16 * 1024 * 1024;
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
@@ -68,15 +64,88 @@ std::string windows1252ToUtf8(const std::string& text)
     return utf8;
 }
 
-// Characters up to U+00FF become that byte, any other (malformed bytes
-// included) becomes "?".
+// Characters up to U+00FF become that byte; any other character, and every
+// byte that does not begin a well-formed UTF-8 sequence, becomes "?". Decoded
+// here rather than by Qt, which drops a byte-order mark at the start.
 std::string utf8ToSingleBytes(std::string_view text)
 {
-    const QString decoded = QString::fromUtf8(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     std::string bytes;
-    for (const char32_t code : decoded.toUcs4())
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            bytes += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t code = 0;
+        char32_t smallest = 0; // anything below is an overlong spelling
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, code = lead & 0x1Fu, smallest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, code = lead & 0x0Fu, smallest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, code = lead & 0x07u, smallest = 0x10000;
+        }
+        bool wellFormed = length != 0 && length <= text.size() - i;
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            wellFormed = (next & 0xC0u) == 0x80u;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        wellFormed = wellFormed && code >= smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (!wellFormed) {
+            bytes += '?';
+            ++i;
+            continue;
+        }
         bytes += code <= 0xFF ? static_cast<char>(code) : '?';
+        i += length;
+    }
     return bytes;
+}
+
+// The whole content of a regular file of at most maxContentBytes, or nothing.
+// Opened without blocking and checked on the open handle: a FIFO swapped in
+// after a check by name would block the open for ever, and some regular files
+// (/proc/kmsg) block on read.
+std::optional<std::string> readRegularFile(const std::string& path, std::size_t limit)
+{
+    const int handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return std::nullopt;
+    struct Closer {
+        int handle;
+        ~Closer() { ::close(handle); }
+    } closer{handle};
+    struct stat info {};
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0
+        || static_cast<std::uintmax_t>(info.st_size) > limit)
+        return std::nullopt;
+
+    // One byte beyond the size it claims, so the end is seen without growing;
+    // files that claim no size (/proc) grow in steps up to the limit.
+    std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == content.size()) {
+            if (used > limit)
+                return std::nullopt; // cut short, a number at the cut would read as another
+            content.resize(std::min(std::max<std::size_t>(2 * used, 4096), limit + 1));
+        }
+        const ssize_t got = ::read(handle, content.data() + used, content.size() - used);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        used += static_cast<std::size_t>(got);
+    }
+    content.resize(used);
+    return content;
 }
 
 } // namespace
@@ -84,32 +153,27 @@ std::string utf8ToSingleBytes(std::string_view text)
 void KeyValueReader::open(const std::string& path)
 {
     close();
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    // Only regular files: a folder cannot be read, a FIFO would block and a
-    // device may never end.
-    if (!QFileInfo(name).isFile())
+    std::optional<std::string> read = readRegularFile(path, maxContentBytes);
+    if (!read)
         return;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    // Grown as the file is read: QIODevice::read(n) would allocate all n
-    // bytes first, the whole limit for every file, however small.
-    QByteArray content;
-    char piece[4096];
-    while (content.size() < maxContentBytes) {
-        const qint64 got = file.read(piece, std::min<qint64>(sizeof piece, maxContentBytes - content.size()));
-        if (got <= 0)
-            break;
-        content.append(piece, got);
-    }
-    file.close();
-
-    std::string_view text(content.constData(), static_cast<std::size_t>(content.size()));
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark) {
+    content = std::move(*read);
+    if (std::string_view(content).substr(0, byteOrderMark.size()) == byteOrderMark) {
         utf8 = true;
-        text.remove_prefix(byteOrderMark.size());
+        content.erase(0, byteOrderMark.size());
     }
+}
 
+void KeyValueReader::close()
+{
+    utf8 = false;
+    content.clear();
+    content.shrink_to_fit();
+}
+
+std::optional<std::string_view> KeyValueReader::find(const std::string& key) const
+{
+    const std::string wanted = utf8 ? windows1252ToUtf8(key) : key;
+    const std::string_view text = content;
     // Lines end at CR or LF; a run of them is one break, so empty lines vanish.
     std::size_t position = text.find_first_not_of("\r\n");
     while (position != std::string_view::npos) {
@@ -124,49 +188,35 @@ void KeyValueReader::open(const std::string& path)
         if (line.front() == '[')
             break; // keys after the first group line belong to that group
         const std::size_t equals = line.find('=');
-        std::string_view key = line.substr(0, equals);
-        while (!key.empty() && isBlank(key.back()))
-            key.remove_suffix(1);
-        std::string_view value;
-        if (equals != std::string_view::npos) {
-            value = line.substr(equals + 1);
-            while (!value.empty() && isBlank(value.front()))
-                value.remove_prefix(1);
-        }
-        entries.push_back({std::string(key), std::string(value)});
+        std::string_view lineKey = line.substr(0, equals);
+        while (!lineKey.empty() && isBlank(lineKey.back()))
+            lineKey.remove_suffix(1);
+        if (!equalsIgnoringAsciiCase(lineKey, wanted))
+            continue;
+        if (equals == std::string_view::npos)
+            return std::string_view();
+        std::string_view value = line.substr(equals + 1);
+        while (!value.empty() && isBlank(value.front()))
+            value.remove_prefix(1);
+        return value;
     }
+    return std::nullopt;
 }
-
-void KeyValueReader::close()
-{
-    utf8 = false;
-    entries.clear();
-}
-
-const KeyValueReader::Entry* KeyValueReader::find(const std::string& key) const
-{
-    const std::string wanted = utf8 ? windows1252ToUtf8(key) : key;
-    for (const Entry& entry : entries)
-        if (equalsIgnoringAsciiCase(entry.key, wanted))
-            return &entry;
-    return nullptr;
-}
-
 std::string KeyValueReader::readText(const std::string& key, const std::string& defaultValue) const
 {
-    const Entry* entry = find(key);
-    if (entry == nullptr)
+    const std::optional<std::string_view> found = find(key);
+    if (!found)
         return defaultValue;
-    const std::string_view value = trimBlanks(entry->value);
+    const std::string_view value = trimBlanks(*found);
     return utf8 ? utf8ToSingleBytes(value) : std::string(value);
 }
 
 std::int32_t KeyValueReader::readInteger(const std::string& key, std::int32_t defaultValue) const
 {
-    const Entry* entry = find(key);
-    if (entry == nullptr)
+    const std::optional<std::string_view> found = find(key);
+    if (!found)
         return defaultValue;
-    const std::string& value = entry->value;
+    const std::string_view value = *found;
     std::size_t i = 0;
     while (i < value.size() && (isBlank(value[i]) || value[i] == '\v' || value[i] == '\f'))
         ++i;
@@ -188,8 +238,8 @@ std::int32_t KeyValueReader::readInteger(const std::string& key, std::int32_t de
 
 double KeyValueReader::readReal(const std::string& key, double defaultValue) const
 {
-    const Entry* entry = find(key);
-    if (entry == nullptr)
+    const std::optional<std::string_view> found = find(key);
+    if (!found)
         return defaultValue;
-    return parseReal(std::string(trimBlanks(entry->value)));
+    return parseReal(std::string(trimBlanks(*found)));
 }

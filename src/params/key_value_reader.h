@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 // Reads key=value text files as hand-edited parameter files must be accepted:
 // any line breaks, a UTF-8 byte-order mark, blanks around "=", comment lines
@@ -11,7 +12,8 @@
 class KeyValueReader {
 public:
     // Closes first. A file that cannot be read leaves the reader empty, and
-    // every read then gives its default.
+    // every read then gives its default: anything but a regular file, a file
+    // over the size limit, and a file that would block the reading.
     void open(const std::string& path);
     void close();
 
@@ -24,14 +26,15 @@ public:
     // Found: as parseReal, so "5,5" gives 5 and text gives 0 (not the default).
     double readReal(const std::string& key, double defaultValue) const;
 
-private:
-    struct Entry {
-        std::string key;
-        std::string value;
-    };
+    // Far beyond any parameter file; bounds the memory an arbitrary file can take.
+    static constexpr std::size_t maxContentBytes = 16 * 1024 * 1024;
 
-    const Entry* find(const std::string& key) const;
+private:
+    // The raw value of the first key line that matches.
+    std::optional<std::string_view> find(const std::string& key) const;
 
     bool utf8 = false;
-    std::vector<Entry> entries;
+    // The file's text after any byte-order mark, kept once: lines are found
+    // by scanning it, so a file of many short lines costs no more than its size.
+    std::string content;
 };

@@ -2,10 +2,10 @@
 
 #include "core/calculator_state.h"
 #include "core/conversions.h"
+#include "platform/atomic_save.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 std::string parameterFileBytes(const CalculatorState& state)
 {
@@ -31,18 +31,6 @@ std::string parameterFileBytes(const CalculatorState& state)
 bool writeParameterFile(const CalculatorState& state, const std::string& basePath)
 {
     const std::string bytes = parameterFileBytes(state);
-    const auto size = static_cast<qint64>(bytes.size());
-
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(basePath + "." + state.machineType)));
-    // No direct-write fallback: writing in place would destroy the old file
-    // when the write then fails.
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Qt 6.4's commit() can report success after a failed write (a full disk
-    // left a 0-byte file), so each step is checked before committing.
-    if (file.write(bytes.data(), size) != size || !file.flush()) {
-        file.cancelWriting();
-        return false; // the destructor removes the temporary file
-    }
-    return file.commit();
+    return saveAtomically(QFile::decodeName(QByteArray::fromStdString(basePath + "." + state.machineType)),
+                          QByteArray::fromStdString(bytes));
 }

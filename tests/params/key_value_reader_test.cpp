@@ -140,6 +140,8 @@ TEST(KeyValueReaderTest, ByteOrderMarkMeansUtf8)
 {
     const std::string lines = "Name=Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC!\r\n"
                               "Broken=a\xFF" "b\r\n"
+                              "Marked=\xEF\xBB\xBFTranchex\r\n"
+                              "Malformed=\xC0\xAF|\xED\xA0\x80|\xE2\x82|\xF4\x90\x80\x80|\x80|\xF0\x9F\x98\x80|\xC3\r\n"
                               "Schnittst\xC3\xA4rke=7\r\n"
                               "\xE2\x82\xAC" "uro=8\r\n"
                               "Latin\xE4=9\r\n";
@@ -147,6 +149,12 @@ TEST(KeyValueReaderTest, ByteOrderMarkMeansUtf8)
     ASSERT_TRUE(withMark.written);
     EXPECT_EQ(withMark.reader.readText("Name", ""), "Gr\xFC\xDF?!");
     EXPECT_EQ(withMark.reader.readText("Broken", ""), "a?b");
+    // A mark inside a value is a character above U+00FF like any other.
+    EXPECT_EQ(withMark.reader.readText("Marked", ""), "?Tranchex");
+    // Overlong, surrogate, cut short, beyond U+10FFFF, a stray continuation
+    // byte, a character outside the basic plane, cut at the line end: each
+    // malformed byte is one "?", each character one byte or "?".
+    EXPECT_EQ(withMark.reader.readText("Malformed", ""), "??|???|??|????|?|?|?");
     EXPECT_EQ(withMark.reader.readInteger("Schnittst\xE4rke", 0), 7);
     EXPECT_EQ(withMark.reader.readInteger("\x80uro", 0), 8);
     EXPECT_EQ(withMark.reader.readInteger("Latin\xE4", 0), 0);
@@ -165,6 +173,7 @@ TEST(KeyValueReaderTest, WhatCannotBeReadGivesAnEmptyReader)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(writeBytes(dir.filePath("empty"), ""));
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_TRUE(QFile::link(dir.filePath("folder"), dir.filePath("link-to-folder")));
 
     const struct {
         const char* name;
@@ -174,6 +183,7 @@ TEST(KeyValueReaderTest, WhatCannotBeReadGivesAnEmptyReader)
         {"empty file", localPath(dir.filePath("empty"))},
         {"folder", localPath(dir.filePath("folder"))},
         {"endless device", "/dev/zero"},
+        {"link to a folder", localPath(dir.filePath("link-to-folder"))},
         {"empty path", ""},
     };
     for (const auto& c : cases) {
@@ -185,16 +195,19 @@ TEST(KeyValueReaderTest, WhatCannotBeReadGivesAnEmptyReader)
     }
 }
 
+// Opened through a link, as a FIFO swapped in under a checked name would be.
 TEST(KeyValueReaderTest, FifoWithoutWriterDoesNotBlock)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray fifo = QFile::encodeName(dir.filePath("fifo"));
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("fifo"), dir.filePath("Test.RZ10")));
+    const std::string link = localPath(dir.filePath("Test.RZ10"));
 
-    auto text = std::async(std::launch::async, [&fifo] {
+    auto text = std::async(std::launch::async, [&link] {
         KeyValueReader reader;
-        reader.open(fifo.toStdString());
+        reader.open(link);
         return reader.readText("ProgrammName", "DEFAULT");
     });
     if (text.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
@@ -225,20 +238,26 @@ TEST(KeyValueReaderTest, OpenReplacesAndCloseDropsTheEntries)
     EXPECT_EQ(reader.readText("Both", "DEFAULT"), "DEFAULT");
 }
 
-// A huge file is read only up to 16 MiB: what lies beyond is never found,
-// and a value cut at the limit keeps the digits before it.
-TEST(KeyValueReaderTest, ReadsAtMostSixteenMebibytes)
+// A file over the limit is not read at all: cut short, a number at the cut
+// would load as another number.
+TEST(KeyValueReaderTest, FileOverTheLimitIsUnreadable)
 {
-    const std::size_t limit = 16 * 1024 * 1024;
+    const std::size_t limit = KeyValueReader::maxContentBytes;
     const std::string early = "Early=7\r\n";
-    // A comment line fills up to the line that is cut: "Cut=12" ends exactly at the limit.
-    std::string content = early + std::string(limit - early.size() - 2 - 6, ';') + "\r\n";
-    content += "Cut=1234\r\nLate=5\r\n";
-    ReaderOnFile file(content);
-    ASSERT_TRUE(file.written);
-    EXPECT_EQ(file.reader.readInteger("Early", -1), 7);
-    EXPECT_EQ(file.reader.readInteger("Cut", -1), 12);
-    EXPECT_EQ(file.reader.readInteger("Late", -1), -1);
+    const std::string last = "Last=1234";
+    // A comment line fills the file so that "Last=1234" ends exactly at the limit.
+    const std::string atLimit = early + std::string(limit - early.size() - 2 - last.size(), ';') + "\r\n" + last;
+    ASSERT_EQ(atLimit.size(), limit);
+
+    ReaderOnFile whole(atLimit);
+    ASSERT_TRUE(whole.written);
+    EXPECT_EQ(whole.reader.readInteger("Early", -1), 7);
+    EXPECT_EQ(whole.reader.readInteger("Last", -1), 1234);
+
+    ReaderOnFile over(atLimit + "5");
+    ASSERT_TRUE(over.written);
+    EXPECT_EQ(over.reader.readInteger("Early", -1), -1);
+    EXPECT_EQ(over.reader.readInteger("Last", -1), -1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/calculator_state.h"
 #include "params/parameter_commands.h"
 #include "params/parameter_file.h"
+#include "private_tmpfs.h"
 #include "scripted_dialogs.h"
 #include "test_files.h"
 
@@ -9,10 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
+#include <QProcess>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -166,39 +166,6 @@ TEST(SaveParametersTest, TargetThatCannotBeWrittenShowsTheMessage)
     }
 }
 
-// A 64 KiB tmpfs on the folder, in a mount namespace of this thread's own, so
-// nothing outside this process ever sees it. Needs the right to mount.
-class PrivateTmpfs {
-public:
-    explicit PrivateTmpfs(const QString& folder) : target(QFile::encodeName(folder))
-    {
-        originalNamespace = ::open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
-        if (originalNamespace < 0 || unshare(CLONE_NEWNS) != 0)
-            return;
-        unshared = true;
-        mounted = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-                  && ::mount("tmpfs", target.constData(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~PrivateTmpfs()
-    {
-        if (mounted)
-            umount2(target.constData(), MNT_DETACH);
-        if (unshared)
-            setns(originalNamespace, CLONE_NEWNS);
-        if (originalNamespace >= 0)
-            ::close(originalNamespace);
-    }
-    PrivateTmpfs(const PrivateTmpfs&) = delete;
-    PrivateTmpfs& operator=(const PrivateTmpfs&) = delete;
-
-    bool mounted = false;
-
-private:
-    QByteArray target;
-    int originalNamespace = -1;
-    bool unshared = false;
-};
-
 TEST(SaveParametersTest, FullDiskKeepsTheOldFile)
 {
     QTemporaryDir dir;
@@ -226,6 +193,78 @@ TEST(SaveParametersTest, FullDiskKeepsTheOldFile)
     EXPECT_EQ(operatorAnswers.messages, (Boxes{{caption, notSaved}}));
     EXPECT_EQ(readBytes(dir.filePath("Test.RZ10")), oldBytes);
     EXPECT_EQ(filesUnder(dir.path()), (std::vector<std::string>{"Test.RZ10", "filler"}));
+}
+
+// A link to something other than a regular file is refused before anything
+// is written: the node it points to stays what it was.
+TEST(SaveParametersTest, LinkToAFifoIsRefusedAndALinkToAFileStaysALink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("somewhere"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("somewhere/fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(writeBytes(dir.filePath("somewhere/file"), "old\r\n"));
+    const struct {
+        const char* name;
+        QString target;
+        bool saved;
+    } cases[] = {
+        {"FIFO", "somewhere/fifo", false},
+        {"regular file", "somewhere/file", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString link = dir.filePath("Test.RZ10");
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(c.target, link)); // relative, as a user would make it
+        ScriptedDialogs operatorAnswers;
+        operatorAnswers.chosenPath = localPath(dir.filePath("Test"));
+        operatorAnswers.answerYes = true;
+
+        saveParameters(startState(), operatorAnswers.dialogs());
+
+        EXPECT_EQ(operatorAnswers.questions, (Boxes{{caption, fileExists}}));
+        EXPECT_EQ(operatorAnswers.messages, (c.saved ? Boxes{} : Boxes{{caption, notSaved}}));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        struct stat fifo {};
+        ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath("somewhere/fifo")).constData(), &fifo), 0);
+        EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+        EXPECT_EQ(filesUnder(dir.path()),
+                  (std::vector<std::string>{"Test.RZ10", "somewhere/fifo", "somewhere/file"}));
+    }
+    EXPECT_EQ(readBytes(dir.filePath("somewhere/file")), parameterFileBytes(startState()));
+}
+
+// The disk reports that it could not store the data when the file is synced:
+// injected into the one sync of a separate saving process, which root cannot
+// bypass.
+TEST(SaveParametersTest, FailedSyncKeepsTheOldFile)
+{
+    const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
+    const struct {
+        const char* name;
+        QStringList straceFaults;
+        std::string shown;
+        std::string content;
+    } cases[] = {
+        {"sync succeeds", {}, "", parameterFileBytes(startState())},
+        {"sync fails", {"-e", "inject=fdatasync:error=EIO:when=1"}, notSaved, oldBytes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), oldBytes));
+        QProcess probe;
+        probe.start("strace", QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=fdatasync"} + c.straceFaults
+                                  + QStringList{SAVE_PROBE_PATH, dir.filePath("Test")});
+        ASSERT_TRUE(probe.waitForFinished(30000)) << "strace is needed for this test";
+        ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        EXPECT_EQ(probe.readAllStandardOutput().toStdString(), c.shown);
+        EXPECT_EQ(readBytes(dir.filePath("Test.RZ10")), c.content);
+        EXPECT_EQ(filesUnder(dir.path()), (std::vector<std::string>{"Test.RZ10"}));
+    }
 }
 
 } // namespace
