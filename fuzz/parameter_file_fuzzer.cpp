@@ -158,6 +158,61 @@ std::int32_t leadingInteger(const std::string& value)
     return static_cast<std::int32_t>(std::min<std::int64_t>(magnitude, std::numeric_limits<std::int32_t>::max()));
 }
 
+// UTF-8 to single bytes by the well-formed byte sequences of the Unicode
+// standard (its table 3-7): a character up to U+00FF is that byte, any other
+// "?", and every byte that begins no well-formed sequence one "?".
+std::string singleBytesFromUtf8(const std::string& text)
+{
+    struct Range {
+        unsigned char low, high;
+    };
+    struct Form {
+        Range lead, second, third, fourth; // {0, 0}: the sequence is shorter
+    };
+    static const Form forms[] = {
+        {{0xC2, 0xDF}, {0x80, 0xBF}, {0, 0}, {0, 0}},
+        {{0xE0, 0xE0}, {0xA0, 0xBF}, {0x80, 0xBF}, {0, 0}},
+        {{0xE1, 0xEC}, {0x80, 0xBF}, {0x80, 0xBF}, {0, 0}},
+        {{0xED, 0xED}, {0x80, 0x9F}, {0x80, 0xBF}, {0, 0}},
+        {{0xEE, 0xEF}, {0x80, 0xBF}, {0x80, 0xBF}, {0, 0}},
+        {{0xF0, 0xF0}, {0x90, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}},
+        {{0xF1, 0xF3}, {0x80, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}},
+        {{0xF4, 0xF4}, {0x80, 0x8F}, {0x80, 0xBF}, {0x80, 0xBF}},
+    };
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        if (byte(0) < 0x80) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t length = 0;
+        for (const Form& form : forms) {
+            const Range ranges[] = {form.lead, form.second, form.third, form.fourth};
+            std::size_t n = 0;
+            while (n < 4 && ranges[n].high != 0)
+                ++n;
+            bool matches = i + n <= text.size();
+            for (std::size_t k = 0; matches && k < n; ++k)
+                matches = byte(k) >= ranges[k].low && byte(k) <= ranges[k].high;
+            if (matches) {
+                length = n;
+                break;
+            }
+        }
+        if (length == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        // Only two-byte sequences led by C2 or C3 spell U+0080 to U+00FF.
+        out += length == 2 && byte(0) <= 0xC3 ? static_cast<char>(((byte(0) & 0x03) << 6) | (byte(1) & 0x3F)) : '?';
+        i += length;
+    }
+    return out;
+}
+
 bool sameReal(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
 // ---------------------------------------------------------------------------
@@ -268,10 +323,7 @@ void checkKey(const KeyValueReader& reader, const FileModel& model, const std::s
     }
     const std::string trimmedValue = trimmed(*value);
     FUZZ_CHECK(reader.readText(lookup, "\x02other") == text);
-    if (!model.byteOrderMark || isAscii(trimmedValue))
-        FUZZ_CHECK(text == trimmedValue);
-    else
-        FUZZ_CHECK(text.size() <= trimmedValue.size()); // a single byte or "?" per character
+    FUZZ_CHECK(text == (model.byteOrderMark ? singleBytesFromUtf8(trimmedValue) : trimmedValue));
     FUZZ_CHECK(text.find_first_of("\r\n") == std::string::npos);
     FUZZ_CHECK(text.empty() || (!isBlank(text.front()) && !isBlank(text.back())));
 
@@ -349,11 +401,12 @@ CalculatorState startState()
     return state;
 }
 
-// The identification compares texts that are plain ASCII, and a value with
-// any other byte never reads as one of them, with or without the mark.
 Outcome expectedOutcome(const FileModel& model, const CalculatorState& state)
 {
-    const auto text = [&model](const char* key) { return trimmed(model.find(key).value_or("")); };
+    const auto text = [&model](const char* key) {
+        const std::string value = trimmed(model.find(key).value_or(""));
+        return model.byteOrderMark ? singleBytesFromUtf8(value) : value;
+    };
     if (text("ProgrammName") != state.programName)
         return Outcome::wrongName;
     if (text("ProgrammVersion") != state.programVersion)

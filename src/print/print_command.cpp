@@ -1,9 +1,12 @@
 #include "print/print_command.h"
 
+#include "platform/atomic_save.h"
 #include "print/cut_sheet.h"
 #include "ui/text_codec.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -14,6 +17,31 @@ namespace {
 // The dialog's page range; the command always sends exactly one page.
 constexpr int firstPage = 1;
 constexpr int lastPage = 65535;
+
+const char* const printFileNotSaved =
+    "Druckdatei konnte nicht gespeichert werden! / Printfile could not be saved!\r\rDruck abgebrochen! / Print aborted!";
+
+// The sheet as the PDF the printer would have written, kept in memory.
+// Qt's PDF output reports success on a full disk and leaves a broken file in
+// place of a good one, so the file is written by the checked atomic save.
+bool renderPdf(const QPrinter& printer, const CalculatorState& state, const QImage& panelPicture,
+               const CutSheetStamps& stamps, QByteArray& pdf)
+{
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    return paintCutSheet(writer, state, panelPicture, stamps);
+}
+
+bool printsToFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
 
 bool runSystemPrintDialog(QWidget* window, QPrinter& printer)
 {
@@ -53,6 +81,12 @@ void printCutSheet(const CalculatorState& state, const QImage& panelPicture, con
     printer.setCopyCount(1);
     if (!printing.runPrintDialog(printer))
         return;
-    // A page that cannot be started or finished ends the command silently.
+    if (printsToFile(printer)) {
+        QByteArray pdf;
+        if (!renderPdf(printer, state, panelPicture, stamps, pdf) || !saveAtomically(printer.outputFileName(), pdf))
+            printing.showMessage(caption, printFileNotSaved);
+        return;
+    }
+    // A page that cannot be started or finished at a printer ends the command silently.
     paintCutSheet(printer, state, panelPicture, stamps);
 }

@@ -176,13 +176,7 @@ TEST(SaveParametersTest, FullDiskKeepsTheOldFile)
 
     const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
     ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), oldBytes));
-    {
-        QFile filler(dir.filePath("filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
+    fillDisk(dir.filePath("filler"));
     ScriptedDialogs operatorAnswers;
     operatorAnswers.chosenPath = localPath(dir.filePath("Test"));
     operatorAnswers.answerYes = true;

@@ -1,5 +1,7 @@
 #include "pdf_reading.h"
+#include "private_tmpfs.h"
 #include "sheet_expectations.h"
+#include "test_files.h"
 
 #include "core/calculator_state.h"
 #include "core/date_stamp.h"
@@ -22,6 +24,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -155,14 +159,62 @@ TEST_F(PrintCommandTest, ConfirmedDialogPrintsOnePageStampedBeforeTheDialog)
     EXPECT_EQ(runs.size(), 24u);
 }
 
-TEST_F(PrintCommandTest, PageThatCannotBeStartedEndsSilently)
+// Print to File writes the whole PDF or nothing: an existing file keeps its
+// bytes, no temporary file is left, and the operator is told.
+TEST_F(PrintCommandTest, PdfThatCannotBeSavedKeepsTheOldFileAndSaysSo)
 {
-    pdfPath = folder.filePath("missing-folder/sheet.pdf");
+    const std::string oldPdf = "%PDF-1.4 an earlier sheet\n";
+    const struct {
+        const char* name;
+        QString target;
+        bool fullDisk;
+    } cases[] = {
+        {"folder does not exist", "missing-folder/sheet.pdf", false},
+        {"link to a FIFO", "link.pdf", false},
+        {"full disk", "sheet.pdf", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        PrivateTmpfs disk(dir.path());
+        if (c.fullDisk && !disk.mounted)
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        ASSERT_TRUE(writeBytes(dir.filePath("sheet.pdf"), oldPdf));
+        ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link("fifo", dir.filePath("link.pdf")));
+        if (c.fullDisk)
+            fillDisk(dir.filePath("filler"));
+        pdfPath = dir.filePath(c.target);
+        script = ScriptedPrinting();
+        script.dialogAnswer = choosePdf(600, true);
+
+        printCutSheet(state, samplePanel::picture(), script.seam());
+
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages[0].first, "Tranchex RZ10 V1.1b");
+        EXPECT_EQ(script.messages[0].second, "Druckdatei konnte nicht gespeichert werden! / Printfile could not be "
+                                             "saved!\r\rDruck abgebrochen! / Print aborted!");
+        EXPECT_EQ(readBytes(dir.filePath("sheet.pdf")), oldPdf);
+        struct stat fifo {};
+        ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath("fifo")).constData(), &fifo), 0);
+        EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.removeOne("filler");
+        EXPECT_EQ(left.join(' ').toStdString(), "fifo link.pdf sheet.pdf");
+    }
+}
+
+TEST_F(PrintCommandTest, PdfReplacesAnExistingFileWhole)
+{
+    ASSERT_TRUE(writeBytes(pdfPath, "%PDF-1.4 an earlier sheet\n"));
     script.dialogAnswer = choosePdf(600, true);
     printCutSheet(state, samplePanel::picture(), script.seam());
 
     EXPECT_TRUE(script.messages.empty());
-    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+    const ToolRun info = runPoppler("pdfinfo", {pdfPath});
+    ASSERT_TRUE(info.ok) << info.error.toStdString();
+    EXPECT_TRUE(info.output.contains("Pages:           1\n")) << info.output.toStdString();
 }
 
 // The system's dialog, answered by pressing one of its buttons once it is up.

@@ -42,3 +42,13 @@ private:
     bool unshared = false;
 };
 
+// Writes the file until the disk under it is full.
+inline void fillDisk(const QString& path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
