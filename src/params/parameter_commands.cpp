@@ -1,6 +1,7 @@
 #include "params/parameter_commands.h"
 
 #include "core/calculator_state.h"
+#include "core/clamp.h"
 #include "core/conversions.h"
 #include "core/event_type.h"
 #include "core/input_rules.h"
@@ -89,11 +90,7 @@ std::int32_t sliderTenths(const std::string& displayText)
 // would lose a loaded second decimal; only their limits apply here.
 double withinLimits(double value, std::int32_t lower, std::int32_t upper)
 {
-    if (std::isnan(value) || value < lower)
-        return lower;
-    if (value > upper)
-        return upper;
-    return value;
+    return std::isnan(value) ? lower : clampLowerFirst<double>(value, lower, upper);
 }
 
 void takeOverInputs(CalculatorState& state, const KeyValueReader& reader)

@@ -1,7 +1,8 @@
 #include "print/cut_sheet.h"
 
 #include "core/conversions.h"
-#include "ui/text_codec.h"
+#include "platform/presentation.h"
+#include "platform/text_codec.h"
 
 #include <QColor>
 #include <QFont>
@@ -28,11 +29,6 @@ constexpr QPoint sheetOrigin(250, 20);
 // inch (100 points give 133 units, 50 give 67), the same on every screen.
 constexpr int fontPixelsPerInch = 96;
 
-int sheetFontHeight(const FontSetting& font)
-{
-    return static_cast<int>(std::lround(font.points * static_cast<double>(fontPixelsPerInch) / 72.0));
-}
-
 enum class SheetFont { large, medium };
 enum class SheetColours { ordinary, display };
 
@@ -43,24 +39,6 @@ struct SheetText {
     SheetFont font;
     SheetColours colours;
 };
-
-QColor colourOf(std::int32_t packed)
-{
-    return QColor(colourRed(packed), colourGreen(packed), colourBlue(packed));
-}
-
-QFont sheetFont(const FontSetting& setting)
-{
-    QFont font(fromWindows1252(setting.face));
-    // Where the face is missing, fontconfig picks a sans serif font instead.
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(sheetFontHeight(setting));
-    font.setWeight(setting.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 std::string makerAddressLine(const CalculatorState& state)
 {
@@ -119,11 +97,11 @@ std::vector<SheetText> rowsFromPicture(const CalculatorState& state, const CutSh
 
 void drawRows(QPainter& painter, const CalculatorState& state, const std::vector<SheetText>& rows)
 {
-    const QFont largeSheetFont = sheetFont(state.largeSheetFont);
-    const QFont mediumSheetFont = sheetFont(state.mediumSheetFont);
-    const QColor ink = colourOf(state.sheetTextColour);
-    const QColor paper = colourOf(state.sheetBackColour);
-    const QColor display = colourOf(state.displayTextColour);
+    const QFont largeSheetFont = qFont(state.largeSheetFont, fontPixelsPerInch);
+    const QFont mediumSheetFont = qFont(state.mediumSheetFont, fontPixelsPerInch);
+    const QColor ink = qColour(state.sheetTextColour);
+    const QColor paper = qColour(state.sheetBackColour);
+    const QColor display = qColour(state.displayTextColour);
     for (const SheetText& row : rows) {
         painter.setFont(row.font == SheetFont::large ? largeSheetFont : mediumSheetFont);
         const bool onDisplay = row.colours == SheetColours::display;

@@ -2,7 +2,7 @@
 
 #include "platform/atomic_save.h"
 #include "print/cut_sheet.h"
-#include "ui/text_codec.h"
+#include "platform/text_codec.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,12 +2,13 @@
 
 #include "core/calculator_state.h"
 #include "links/links.h"
+#include "platform/presentation.h"
+#include "platform/text_codec.h"
 #include "pictures.h"
 #include "ui/bitmap.h"
 #include "ui/digits_only.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
-#include "ui/text_codec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,27 +24,11 @@
 
 namespace {
 
-QColor toQColor(std::int32_t colour)
-{
-    return QColor(colourRed(colour), colourGreen(colour), colourBlue(colour));
-}
-
 const FontSetting controlFont{"Arial", 8, false};
 
 struct Fonts {
     QFont display, field, button;
 };
-
-QFont makeFont(const FontSetting& setting, double pixelsPerInch)
-{
-    QFont font(QString::fromStdString(setting.face));
-    font.setPixelSize(fontPixelHeight(setting.points, pixelsPerInch));
-    font.setBold(setting.bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 double screenPixelsPerInch()
 {
@@ -179,9 +164,9 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pic
     case FontRole::none: break;
     }
     if (row.colour == ColourRole::display)
-        setTextColour(widget, toQColor(state.displayTextColour));
+        setTextColour(widget, qColour(state.displayTextColour));
     else if (row.colour == ColourRole::input)
-        setTextColour(widget, toQColor(state.inputTextColour));
+        setTextColour(widget, qColour(state.inputTextColour));
     if (!row.tooltip.empty()) {
         const QString tooltip = fromWindows1252(row.tooltip);
         widget->setToolTip(tooltip);
@@ -215,11 +200,6 @@ void centreOnScreen(QWidget* window)
 
 } // namespace
 
-int fontPixelHeight(int points, double pixelsPerInch)
-{
-    return static_cast<int>(std::lround(points * pixelsPerInch / 72.0));
-}
-
 Pictures loadPictures()
 {
     return {loadBitmap(panelPicturePath), loadBitmap(knifeDownPicturePath), loadBitmap(knifeUpPicturePath),
@@ -230,8 +210,8 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
 {
     const double dpi = screenPixelsPerInch();
     // The sheet's fonts are made by the print command, in the sheet's units.
-    const Fonts fonts{makeFont(state.displayFont, dpi), makeFont(state.fieldFont, dpi),
-                      makeFont(state.buttonFont, dpi)};
+    const Fonts fonts{qFont(state.displayFont, dpi), qFont(state.fieldFont, dpi),
+                      qFont(state.buttonFont, dpi)};
 
     main.pictures = pictures;
     main.events = std::make_unique<EventSource>();
@@ -245,7 +225,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     // Frames, sliders and the address have no font of their own. The
     // layout's captions fit this small Arial; the wider default font of
     // Linux desktops would cut them off.
-    window->setFont(makeFont(controlFont, dpi));
+    window->setFont(qFont(controlFont, dpi));
     window->setFixedSize(1205, 565);
     main.events->watchClose(window);
 
@@ -274,7 +254,7 @@ void showResults(MainWindow& main, const CalculatorState& state)
     auto* capacity = static_cast<QLineEdit*>(control(main, ControlId::capacityDisplay));
     capacity->setText(fromWindows1252(state.capacityText));
     if (state.noBeltSpeed != 0)
-        setTextColour(capacity, toQColor(state.displayTextColour));
+        setTextColour(capacity, qColour(state.displayTextColour));
     else
         capacity->setPalette(QPalette());
 }

@@ -45,6 +45,3 @@ std::string fieldText(const MainWindow& main, ControlId field);
 void setFieldText(MainWindow& main, ControlId field, const std::string& text);
 int sliderPosition(const MainWindow& main, ControlId slider);
 void setSliderPosition(MainWindow& main, ControlId slider, int position);
-
-// Pixel height of a font of the given points on a screen of the given pixels per inch.
-int fontPixelHeight(int points, double pixelsPerInch);

@@ -1,6 +1,6 @@
 #include "ui/qt_dialogs.h"
 
-#include "ui/text_codec.h"
+#include "platform/text_codec.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 #include "core/calculator_state.h"
 #include "core/date_stamp.h"
 #include "print/print_command.h"
-#include "print/sample_panel.h"
+#include "sample_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 #include "ui/controls.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
-#include "ui/text_codec.h"
+#include "platform/presentation.h"
+#include "platform/text_codec.h"
 
 #include <QApplication>
 #include <QTest>
