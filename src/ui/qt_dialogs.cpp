@@ -5,10 +5,18 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 
-// The longest path the dialogs hand on; a longer one counts as a failed dialog.
-constexpr std::size_t maxPathLength = 259;
+// The longest path the dialogs hand on, in characters; a longer one counts as a failed dialog.
+constexpr qsizetype maxPathLength = 259;
+
+// Characters as the operator sees them: a pair of UTF-16 surrogates is one.
+qsizetype characterCount(const QString& text)
+{
+    return text.size() - std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLowSurrogate(); });
+}
 
 // Message texts separate statement and consequence with "\r\r".
 QString messageText(const std::string& text)
@@ -32,8 +40,8 @@ std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileD
     dialog.setNameFilter(fromWindows1252(request.filterLabel));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const std::string path = dialog.selectedFiles().constFirst().toLocal8Bit().toStdString();
-    return path.size() > maxPathLength ? std::string() : path;
+    const QString path = dialog.selectedFiles().constFirst();
+    return characterCount(path) > maxPathLength ? std::string() : path.toLocal8Bit().toStdString();
 }
 
 } // namespace
