@@ -179,6 +179,84 @@ using Choose = std::function<std::string(const Dialogs&, const FileDialogRequest
 const Choose saveDialog = [](const Dialogs& d, const FileDialogRequest& r) { return d.chooseSaveFile(r); };
 const Choose openDialog = [](const Dialogs& d, const FileDialogRequest& r) { return d.chooseOpenFile(r); };
 
+TEST(QtDialogsTest, FileDialogsStayOpenWhileTheTypedFolderIsMissing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile plainFile(dir.filePath("plain.txt"));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    const QString missingFolder = dir.filePath("nofolder");
+    const QString throughAFile = dir.filePath("plain.txt");
+    const QString chosen = dir.filePath(QString::fromUtf8("Größe.RZ10"));
+    const struct {
+        const char* name;
+        Choose choose;
+        QString typed;
+        QString refusedFolder;
+    } cases[] = {
+        {"save, folder missing", saveDialog, "nofolder/x", missingFolder},
+        {"open, folder missing", openDialog, "nofolder/x", missingFolder},
+        {"save, folder is a file", saveDialog, throughAFile + "/x", throughAFile},
+        {"open, folder missing deeper", openDialog, missingFolder + "/deeper/x.RZ10", missingFolder + "/deeper"},
+    };
+    QWidget parent;
+    parent.show();
+    const Dialogs dialogs = qtDialogs(&parent);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileDialogOperator op({c.typed, chosen});
+
+        const std::string path = c.choose(dialogs, requestIn(dir));
+
+        EXPECT_FALSE(op.somethingUnexpected);
+        EXPECT_EQ(op.entriesTyped, 2);  // the second entry went into the same, still open dialog
+        const QString warning =
+            c.refusedFolder + "\nDirectory not found.\nPlease verify the correct directory name was given.";
+        EXPECT_EQ(op.warnings, (QStringList{warning, ""}));
+        EXPECT_EQ(op.warningTitles, QStringList{op.title});
+        EXPECT_EQ(QString::fromLocal8Bit(path.c_str()), chosen);
+    }
+}
+
+TEST(QtDialogsTest, FileDialogsHandOnAMissingFileInAnExistingFolderAsTyped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Daten"));
+    QFile existing(dir.filePath("Daten/Alt.RZ10"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const struct {
+        const char* name;
+        Choose choose;
+        QString typed;
+    } cases[] = {
+        {"save, new file", saveDialog, dir.filePath("Daten/Neu.RZ10")},
+        {"open, missing file", openDialog, dir.filePath("Daten/Fehlt.RZ10")},
+        {"open, name without extension", openDialog, dir.filePath("Daten/Fehlt")},
+        // Replacing is asked by the save command, never by the dialog.
+        {"save, existing file", saveDialog, dir.filePath("Daten/Alt.RZ10")},
+    };
+    QWidget parent;
+    parent.show();
+    const Dialogs dialogs = qtDialogs(&parent);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileDialogOperator op({c.typed});
+
+        const std::string path = c.choose(dialogs, requestIn(dir));
+
+        EXPECT_FALSE(op.somethingUnexpected);
+        EXPECT_FALSE(op.openAfterLastEntry);
+        EXPECT_EQ(op.warnings, QStringList{""});
+        EXPECT_EQ(QString::fromLocal8Bit(path.c_str()), c.typed);
+        EXPECT_EQ(op.title, "Tranchex RZ10 V1.1b: Lade Einstellungen aus Datei / Load Parameters from File");
+        EXPECT_EQ(op.folder, QDir(dir.path()).absolutePath());
+        EXPECT_EQ(op.filters, QStringList{"RZ-TX-File (*.RZ10)"});
+    }
+}
+
 TEST(QtDialogsTest, FileDialogsHandOnPathsOfAtMost259Characters)
 {
     QTemporaryDir dir;
