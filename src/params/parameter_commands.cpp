@@ -25,9 +25,6 @@ const char* const notSavedMessage = "Einstellungsdatei konnte nicht gespeichert 
                                     "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
 const char* const loadingAborted = "\r\rLaden der Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!";
 
-// The file dialogs' longest path; a longer one counts as a failed dialog.
-constexpr qsizetype maxDialogPathLength = 259;
-
 FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::string& action)
 {
     return {captionText(state) + ": " + action, "", "RZ-TX-File (*." + state.machineType + ")",
@@ -38,12 +35,7 @@ FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::
 std::string chooseFile(const std::function<std::string(const FileDialogRequest&)>& choose,
                        const FileDialogRequest& request)
 {
-    if (!choose)
-        return {};
-    std::string path = choose(request);
-    if (QFile::decodeName(QByteArray::fromStdString(path)).size() > maxDialogPathLength)
-        return {};
-    return path;
+    return choose ? choose(request) : std::string();
 }
 
 void showMessage(const Dialogs& dialogs, const std::string& title, const std::string& text)

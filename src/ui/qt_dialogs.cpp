@@ -2,13 +2,46 @@
 
 #include "platform/text_codec.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
-// The longest path the dialogs hand on; a longer one counts as a failed dialog.
-constexpr std::size_t maxPathLength = 259;
+// The longest path the dialogs hand on, in characters; a longer one counts as a failed dialog.
+constexpr qsizetype maxPathLength = 259;
+
+// Characters as the operator sees them: a pair of UTF-16 surrogates is one.
+qsizetype characterCount(const QString& text)
+{
+    return text.size() - std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// Qt's own dialog in AnyFile mode hands on a typed path whose folder is missing; this one stays open
+// and says so, as the platform dialogs do.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo folder(QFileInfo(files.constFirst()).absolutePath());
+            if (!folder.isDir()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory "
+                                                     "name was given.")
+                                         .arg(QDir::toNativeSeparators(folder.filePath())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
 
 // Message texts separate statement and consequence with "\r\r".
 QString messageText(const std::string& text)
@@ -21,9 +54,11 @@ QString messageText(const std::string& text)
 
 std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, fromWindows1252(request.title),
-                       request.initialFolder.empty() ? QStringLiteral(".")
-                                                     : QString::fromLocal8Bit(request.initialFolder.c_str()));
+    FileDialog dialog(parent, fromWindows1252(request.title),
+                      request.initialFolder.empty() ? QStringLiteral(".")
+                                                    : QString::fromLocal8Bit(request.initialFolder.c_str()));
+    // A native dialog may close before accept() can refuse a missing folder.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(mode);
     // The file itself need not exist, only its folder; replacing is asked by the command.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -32,8 +67,8 @@ std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileD
     dialog.setNameFilter(fromWindows1252(request.filterLabel));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const std::string path = dialog.selectedFiles().constFirst().toLocal8Bit().toStdString();
-    return path.size() > maxPathLength ? std::string() : path;
+    const QString path = dialog.selectedFiles().constFirst();
+    return characterCount(path) > maxPathLength ? std::string() : path.toLocal8Bit().toStdString();
 }
 
 } // namespace

@@ -65,6 +65,7 @@ TEST(SaveParametersTest, AsksForTheFileAndEndsSilentlyOnCancel)
 
 TEST(SaveParametersTest, ChosenNamesBecomeFileNames)
 {
+    // The dialog alone limits the path's length; the command takes what it hands on.
     const std::string longFolder =
         std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
     const struct {
@@ -84,7 +85,7 @@ TEST(SaveParametersTest, ChosenNamesBecomeFileNames)
         {"only extensions", ".RZ10.RZ10", {}, {}},
         {"folder keeps its name", "Data.RZ10x/Test", {"Data.RZ10x"}, {"Data.RZ10x/Test.RZ10"}},
         {"folder named like the file", "Test.RZ10/Test.RZ10", {"Test.RZ10"}, {"Test.RZ10/Test.RZ10"}},
-        {"path too long for the dialog", longFolder + "/Test", {longFolder}, {}},
+        {"long path from the dialog", longFolder + "/Test", {longFolder}, {longFolder + "/Test.RZ10"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
