@@ -27,26 +27,7 @@ const char* const loadingAborted = "\r\rLaden der Einstellungsdatei abgebrochen!
 
 FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::string& action)
 {
-    return {captionText(state) + ": " + action, "", "RZ-TX-File (*." + state.machineType + ")",
-            "*." + state.machineType};
-}
-
-// An unset seam function counts as a cancelled dialog or a No, never as a crash.
-std::string chooseFile(const std::function<std::string(const FileDialogRequest&)>& choose,
-                       const FileDialogRequest& request)
-{
-    return choose ? choose(request) : std::string();
-}
-
-void showMessage(const Dialogs& dialogs, const std::string& title, const std::string& text)
-{
-    if (dialogs.showMessage)
-        dialogs.showMessage(title, text);
-}
-
-bool askYesNo(const Dialogs& dialogs, const std::string& title, const std::string& text)
-{
-    return dialogs.askYesNo && dialogs.askYesNo(title, text);
+    return {captionText(state) + ": " + action, "", "RZ-TX-File (*." + state.machineType + ")"};
 }
 
 // Left to right, non-overlapping; text joined by a removal is not searched again.
@@ -120,11 +101,10 @@ std::string identificationFailure(const CalculatorState& state, const KeyValueRe
 void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 {
     if (state.noBeltSpeed != 0) {
-        showMessage(dialogs, captionText(state), noBeltSpeedMessage);
+        dialogs.showMessage(captionText(state), noBeltSpeedMessage);
         return;
     }
-    const std::string chosen = chooseFile(
-        dialogs.chooseSaveFile,
+    const std::string chosen = dialogs.chooseSaveFile(
         parameterFileRequest(state, "Speichere Einstellungen in Datei / Save Parameters to File"));
 
     // Only the file name loses the extension; folders on the way keep their names.
@@ -137,16 +117,15 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
     const std::string basePath = chosen.substr(0, nameStart) + name;
 
     if (pathExists(basePath + extension)
-        && !askYesNo(dialogs, captionText(state), fileExistsQuestion))
+        && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
         return;
     if (!writeParameterFile(state, basePath))
-        showMessage(dialogs, captionText(state), notSavedMessage);
+        dialogs.showMessage(captionText(state), notSavedMessage);
 }
 
 bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
 {
-    const std::string path = chooseFile(
-        dialogs.chooseOpenFile,
+    const std::string path = dialogs.chooseOpenFile(
         parameterFileRequest(state, "Lade Einstellungen aus Datei / Load Parameters from File"));
     if (path.empty())
         return false;
@@ -157,7 +136,7 @@ bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
     if (failure.empty())
         takeOverInputs(state, reader);
     else
-        showMessage(dialogs, captionText(state), failure);
+        dialogs.showMessage(captionText(state), failure);
     reader.close();
 
     initDisplayTexts(state);

@@ -25,7 +25,7 @@ struct MainWindow {
     std::unique_ptr<QWidget> window;
     std::array<QWidget*, controlCount> controls{};
     std::unique_ptr<EventSource> events;
-    // Type of the control event being dispatched; the input rules read it.
+    // Type of the control event being dispatched, handed to the input rules.
     EventType currentEventType = EventType::click;
 };
 

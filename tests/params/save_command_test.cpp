@@ -58,7 +58,6 @@ TEST(SaveParametersTest, AsksForTheFileAndEndsSilentlyOnCancel)
     EXPECT_EQ(request.title, "Tranchex RZ10 V1.1b: Speichere Einstellungen in Datei / Save Parameters to File");
     EXPECT_EQ(request.initialFolder, "");
     EXPECT_EQ(request.filterLabel, "RZ-TX-File (*.RZ10)");
-    EXPECT_EQ(request.filterPattern, "*.RZ10");
     EXPECT_TRUE(operatorAnswers.messages.empty());
     EXPECT_TRUE(operatorAnswers.questions.empty());
 }

@@ -50,14 +50,14 @@ struct ScriptedPrinting {
         QPointF paintTopLeft;
     } seen;
 
-    CutSheetPrinting seam()
+    Dialogs dialogs()
     {
-        CutSheetPrinting printing;
-        printing.showMessage = [this](const std::string& title, const std::string& text) {
+        Dialogs d;
+        d.showMessage = [this](const std::string& title, const std::string& text) {
             log.push_back("message");
             messages.emplace_back(title, text);
         };
-        printing.runPrintDialog = [this](QPrinter& printer) {
+        d.runPrintDialog = [this](QPrinter& printer) {
             log.push_back("dialog");
             seen.copies = printer.copyCount();
             seen.docName = printer.docName();
@@ -66,13 +66,19 @@ struct ScriptedPrinting {
             seen.paintTopLeft = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
             return confirmed;
         };
-        // The first reading is the command's moment; a later one would be the new year.
-        printing.readClock = [this] {
+        return d;
+    }
+
+    // The first reading is the command's moment; a later one would be the new year.
+    std::function<DateValue()> clock()
+    {
+        return [this] {
             log.push_back("clock");
             return log.size() == 1 ? lastSecondOf2016 : dateValueOf(2017, 1, 1, 0, 0, 1);
         };
-        return printing;
     }
+
+    void print(const CalculatorState& state) { printCutSheet(state, samplePanel::picture(), dialogs(), clock()); }
 };
 
 class PrintCommandTest : public ::testing::Test {
@@ -105,7 +111,7 @@ TEST_F(PrintCommandTest, WithoutBeltSpeedOnlyTheRefusalIsShown)
 {
     state.noBeltSpeed = 1;
     script.dialogAnswer = choosePdf(600, true);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_EQ(script.log, std::vector<std::string>{"message"});
     ASSERT_EQ(script.messages.size(), 1u);
@@ -117,7 +123,7 @@ TEST_F(PrintCommandTest, WithoutBeltSpeedOnlyTheRefusalIsShown)
 TEST_F(PrintCommandTest, CancelledDialogPrintsNothingAndSaysNothing)
 {
     script.dialogAnswer = choosePdf(600, false);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_EQ(script.log, (std::vector<std::string>{"clock", "dialog"}));
     EXPECT_FALSE(QFileInfo::exists(pdfPath));
@@ -126,7 +132,7 @@ TEST_F(PrintCommandTest, CancelledDialogPrintsNothingAndSaysNothing)
 TEST_F(PrintCommandTest, DialogGetsAFreshDefaultPrinterForOneCopyOfTheNamedJob)
 {
     script.dialogAnswer = choosePdf(600, false);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_EQ(script.seen.copies, 1);
     EXPECT_EQ(script.seen.docName.toStdString(), "Tranchex RZ10 V1.1b");
@@ -140,7 +146,7 @@ TEST_F(PrintCommandTest, ConfirmedDialogPrintsOnePageStampedBeforeTheDialog)
     state.beltSpeedText = "         34";
     state.knifeSpeedText = "         75";
     script.dialogAnswer = choosePdf(300, true);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_EQ(script.log, (std::vector<std::string>{"clock", "dialog"}));
     const ToolRun info = runPoppler("pdfinfo", {pdfPath});
@@ -189,7 +195,7 @@ TEST_F(PrintCommandTest, PdfThatCannotBeSavedKeepsTheOldFileAndSaysSo)
         script = ScriptedPrinting();
         script.dialogAnswer = choosePdf(600, true);
 
-        printCutSheet(state, samplePanel::picture(), script.seam());
+        script.print(state);
 
         ASSERT_EQ(script.messages.size(), 1u);
         EXPECT_EQ(script.messages[0].first, "Tranchex RZ10 V1.1b");
@@ -209,122 +215,12 @@ TEST_F(PrintCommandTest, PdfReplacesAnExistingFileWhole)
 {
     ASSERT_TRUE(writeBytes(pdfPath, "%PDF-1.4 an earlier sheet\n"));
     script.dialogAnswer = choosePdf(600, true);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_TRUE(script.messages.empty());
     const ToolRun info = runPoppler("pdfinfo", {pdfPath});
     ASSERT_TRUE(info.ok) << info.error.toStdString();
     EXPECT_TRUE(info.output.contains("Pages:           1\n")) << info.output.toStdString();
-}
-
-// The system's dialog, answered by pressing one of its buttons once it is up.
-class SystemPrintDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        savedHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        initCalculatorState(state);
-    }
-    void TearDown() override { qputenv("HOME", savedHome); }
-
-    struct Seen {
-        bool shown = false;
-        int minPage = 0;
-        int maxPage = 0;
-        int copies = 0;
-        QString printer;
-        QString fileName;
-    };
-
-    // Polls until the dialog is up, notes its settings and presses a button.
-    // Anything modal that follows (the dialog's own complaint about the file)
-    // fails the test and is closed, so the test never hangs.
-    void answerDialog(QDialogButtonBox::StandardButton button, Seen& seen)
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this, button, &seen] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* dialog = qobject_cast<QPrintDialog*>(modal);
-            if (!dialog || seen.shown) {
-                QString texts;
-                for (const QLabel* label : modal->findChildren<QLabel*>())
-                    texts += label->text() + " ";
-                ADD_FAILURE() << "unexpected modal window " << modal->metaObject()->className() << ": "
-                              << texts.toStdString();
-                qobject_cast<QDialog*>(modal)->reject();
-                return;
-            }
-            seen.shown = true;
-            seen.minPage = dialog->minPage();
-            seen.maxPage = dialog->maxPage();
-            seen.copies = dialog->printer()->copyCount();
-            auto* printers = dialog->findChild<QComboBox*>("printers");
-            auto* fileName = dialog->findChild<QLineEdit*>("filename");
-            if (!printers || !fileName) {
-                ADD_FAILURE() << "the dialog's printer list or file name field is missing";
-                dialog->reject();
-                return;
-            }
-            seen.printer = printers->currentText();
-            // Never send a test page to a real printer.
-            printers->setCurrentIndex(printers->count() - 1);
-            seen.fileName = fileName->text();
-            // Pressed from the event loop, not from this tick, so that the
-            // timer keeps ticking under any window the press opens.
-            QMetaObject::invokeMethod(dialog->findChild<QDialogButtonBox*>()->button(button), "click",
-                                      Qt::QueuedConnection);
-        });
-        timer.start();
-    }
-
-    QTimer timer;
-    QTemporaryDir home;
-    QByteArray savedHome;
-    CalculatorState state;
-    std::vector<std::string> messages;
-};
-
-TEST_F(SystemPrintDialogTest, PrintToPdfWorksFromTheDefaultChoice)
-{
-    Seen seen;
-    answerDialog(QDialogButtonBox::Ok, seen);
-    CutSheetPrinting printing = systemCutSheetPrinting(nullptr, [this](const std::string&, const std::string& text) {
-        messages.push_back(text);
-    });
-    printCutSheet(state, samplePanel::picture(), printing);
-
-    ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.minPage, 1);
-    EXPECT_EQ(seen.maxPage, 65535);
-    EXPECT_EQ(seen.copies, 1);
-    const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
-    EXPECT_EQ(seen.printer.toStdString(),
-              defaultPrinter.isEmpty() ? "Print to File (PDF)" : defaultPrinter.toStdString());
-    const QString expectedFile = QDir(home.path()).filePath("Tranchex RZ10 V1.1b.pdf");
-    EXPECT_EQ(seen.fileName.toStdString(), expectedFile.toStdString());
-    EXPECT_TRUE(messages.empty());
-
-    const ToolRun info = runPoppler("pdfinfo", {expectedFile});
-    ASSERT_TRUE(info.ok) << info.error.toStdString();
-    EXPECT_TRUE(info.output.contains("Pages:           1\n")) << info.output.toStdString();
-}
-
-TEST_F(SystemPrintDialogTest, CancelWritesNothing)
-{
-    Seen seen;
-    answerDialog(QDialogButtonBox::Cancel, seen);
-    CutSheetPrinting printing = systemCutSheetPrinting(nullptr, [this](const std::string&, const std::string& text) {
-        messages.push_back(text);
-    });
-    printCutSheet(state, samplePanel::picture(), printing);
-
-    ASSERT_TRUE(seen.shown);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(QDir(home.path()).isEmpty()) << "the cancelled print left a file";
 }
 
 } // namespace

@@ -172,7 +172,7 @@ std::string local(const QString& path) { return path.toLocal8Bit().toStdString()
 FileDialogRequest requestIn(const QTemporaryDir& dir)
 {
     return {"Tranchex RZ10 V1.1b: Lade Einstellungen aus Datei / Load Parameters from File", local(dir.path()),
-            "RZ-TX-File (*.RZ10)", "*.RZ10"};
+            "RZ-TX-File (*.RZ10)"};
 }
 
 using Choose = std::function<std::string(const Dialogs&, const FileDialogRequest&)>;
