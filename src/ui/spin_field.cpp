@@ -16,6 +16,12 @@ SpinField::SpinField(QWidget* parent)
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
 }
 
+void SpinField::setLimits(int minimum, int maximum)
+{
+    minimum_ = minimum;
+    maximum_ = maximum;
+}
+
 void SpinField::stepBy(int steps)
 {
     if (steps != 0)
