@@ -41,6 +41,10 @@ enum class ControlId {
 
 constexpr int controlCount = static_cast<int>(ControlId::qrImage) + 1;
 
+// The window's inner size; every control lies within it.
+constexpr int windowWidth = 1205;
+constexpr int windowHeight = 565;
+
 enum class ControlKind { imageView, textField, imageButton, frame, staticText, spinField, slider, button };
 enum class FontRole { none, display, field, button };
 enum class ColourRole { none, display, input };

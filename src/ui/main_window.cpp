@@ -226,7 +226,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     // layout's captions fit this small Arial; the wider default font of
     // Linux desktops would cut them off.
     window->setFont(qFont(controlFont, dpi));
-    window->setFixedSize(1205, 565);
+    window->setFixedSize(windowWidth, windowHeight);
     main.events->watchClose(window);
 
     for (const ControlDescriptor& row : controlTable(state)) {

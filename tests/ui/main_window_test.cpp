@@ -27,9 +27,11 @@ TEST(MainWindowTest, TitleSizeAndFrame)
     WindowHarness h;
     QWidget* window = h.main.window.get();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tranchex RZ10 (i=28) V1.1b"));
-    EXPECT_EQ(window->size(), QSize(1205, 565));
-    EXPECT_EQ(window->minimumSize(), QSize(1205, 565));
-    EXPECT_EQ(window->maximumSize(), QSize(1205, 565));
+    const QSize inner(windowWidth, windowHeight);
+    EXPECT_EQ(inner, QSize(1205, 565));
+    EXPECT_EQ(window->size(), inner);
+    EXPECT_EQ(window->minimumSize(), inner);
+    EXPECT_EQ(window->maximumSize(), inner);
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -59,6 +61,7 @@ TEST(MainWindowTest, EveryControlAtItsPlaceInCreationOrder)
         EXPECT_EQ(w->geometry(), QRect(row.x, row.y, row.width, row.height)) << row.name;
         EXPECT_EQ(w, control(h.main, row.id)) << row.name;
         EXPECT_EQ(w->toolTip(), fromWindows1252(row.tooltip)) << row.name;
+        EXPECT_TRUE(h.main.window->rect().contains(w->geometry())) << row.name << " lies outside the window";
     }
 }
 
