@@ -247,11 +247,19 @@ QWidget* control(const MainWindow& main, ControlId id)
     return main.controls[static_cast<std::size_t>(id)];
 }
 
+void wrongControlClass(const MainWindow& main, ControlId id, const char* asked)
+{
+    const QWidget* widget = control(main, id);
+    const QByteArray name = widget != nullptr ? widget->objectName().toLatin1() : QByteArray("(not built)");
+    const char* built = widget != nullptr ? widget->metaObject()->className() : "nothing";
+    qFatal("Control %d %s was built as %s, asked for as %s", static_cast<int>(id), name.constData(), built, asked);
+}
+
 void showResults(MainWindow& main, const CalculatorState& state)
 {
     EventSource::ProgramWrite guard(*main.events);
-    static_cast<QLineEdit*>(control(main, ControlId::beltSpeedDisplay))->setText(fromWindows1252(state.beltSpeedText));
-    auto* capacity = static_cast<QLineEdit*>(control(main, ControlId::capacityDisplay));
+    controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(fromWindows1252(state.beltSpeedText));
+    auto* capacity = controlAs<QLineEdit>(main, ControlId::capacityDisplay);
     capacity->setText(fromWindows1252(state.capacityText));
     if (state.noBeltSpeed != 0)
         setTextColour(capacity, qColour(state.displayTextColour));
@@ -263,10 +271,9 @@ namespace {
 
 QLineEdit* lineEditOf(const MainWindow& main, ControlId field)
 {
-    QWidget* widget = control(main, field);
-    if (auto* spin = qobject_cast<SpinField*>(widget))
+    if (auto* spin = qobject_cast<SpinField*>(control(main, field)))
         return spin->textPart();
-    return qobject_cast<QLineEdit*>(widget);
+    return controlAs<QLineEdit>(main, field);
 }
 
 } // namespace
@@ -284,11 +291,11 @@ void setFieldText(MainWindow& main, ControlId field, const std::string& text)
 
 int sliderPosition(const MainWindow& main, ControlId slider)
 {
-    return static_cast<QSlider*>(control(main, slider))->value();
+    return controlAs<QSlider>(main, slider)->value();
 }
 
 void setSliderPosition(MainWindow& main, ControlId slider, int position)
 {
     EventSource::ProgramWrite guard(*main.events);
-    static_cast<QSlider*>(control(main, slider))->setValue(position);
+    controlAs<QSlider>(main, slider)->setValue(position);
 }

@@ -211,4 +211,30 @@ TEST(MainWindowTest, DocumentsLinkFollowsTheInformationFolder)
     }
 }
 
+// The death test runs in a fresh copy of the test program: a forked copy of
+// a process with Qt's threads is not safe.
+class MainWindowDeathTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void TearDown() override { GTEST_FLAG_SET(death_test_style, previousStyle_); }
+
+private:
+    std::string previousStyle_ = GTEST_FLAG_GET(death_test_style);
+};
+
+TEST_F(MainWindowDeathTest, AControlAskedForAsAnotherWidgetClassStopsTheProgram)
+{
+    WindowHarness h;
+    EXPECT_DEATH(sliderPosition(h.main, ControlId::knifeSpeedField),
+                 "knifeSpeedField was built as QLineEdit, asked for as QSlider");
+    EXPECT_DEATH(setSliderPosition(h.main, ControlId::capacityDisplay, 3),
+                 "capacityDisplay was built as QLineEdit, asked for as QSlider");
+    EXPECT_DEATH(fieldText(h.main, ControlId::sliceTenthsSlider),
+                 "sliceTenthsSlider was built as QSlider, asked for as QLineEdit");
+    EXPECT_DEATH(controlAs<QPushButton>(h.main, ControlId::machineImage),
+                 "machineImage was built as ImageView, asked for as QPushButton");
+    // The right class passes.
+    EXPECT_EQ(controlAs<QSlider>(h.main, ControlId::sliceTenthsSlider)->objectName(), "sliceTenthsSlider");
+}
+
 } // namespace
