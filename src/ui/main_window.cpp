@@ -52,58 +52,124 @@ QString englishHalf(const QString& tooltip)
     return separator < 0 ? tooltip : tooltip.mid(separator + 3);
 }
 
-QSize imageViewSize(const QImage& picture, bool border)
+QSize imageViewSize(const QImage& picture, int frameWidth)
 {
     if (picture.isNull())
         return {100, 100};
-    const int edge = border ? 4 : 0;
-    return {picture.width() + edge, picture.height() + edge};
+    return picture.size() + QSize(2 * frameWidth, 2 * frameWidth);
 }
 
-QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pictures& pictures, const Fonts& fonts,
-                       const CalculatorState& state)
+const QImage& pictureFor(const Pictures& pictures, PictureRole role)
+{
+    static const QImage none;
+    switch (role) {
+    case PictureRole::panel: return pictures.panel;
+    case PictureRole::knifeDown: return pictures.knifeDown;
+    case PictureRole::knifeUp: return pictures.knifeUp;
+    case PictureRole::machine: return pictures.machine;
+    case PictureRole::qr: return pictures.qr;
+    case PictureRole::none: break;
+    }
+    return none;
+}
+
+// The listing can be started when the folder exists and can be read;
+// whether it holds PDF files does not matter.
+bool infoFolderReadable(const CalculatorState& state)
+{
+    const QDir folder(QString::fromLocal8Bit(infoFolderPath(state).c_str()));
+    return folder.exists() && folder.isReadable();
+}
+
+void setBorder(QFrame* frame, Border border)
+{
+    if (border == Border::none)
+        return;
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(border == Border::sunkenWide ? 2 : 1);
+}
+
+Qt::Alignment alignmentOf(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlign::right: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void setEntry(QLineEdit* field, Entry entry, EventSource& events, ControlId id)
+{
+    switch (entry) {
+    case Entry::readOnly:
+        field->setReadOnly(true);
+        break;
+    case Entry::digits:
+        field->setReadOnly(false);
+        field->installEventFilter(new DigitsOnly(field));
+        QObject::connect(field, &QLineEdit::textEdited, &events,
+                         [&events, id] { events.raise(id, EventType::change); });
+        break;
+    }
+}
+
+bool startsEnabled(Enabled enabled, bool infoFolderReadable)
+{
+    switch (enabled) {
+    case Enabled::never: return false;
+    case Enabled::withInfoFolder: return infoFolderReadable;
+    case Enabled::always: break;
+    }
+    return true;
+}
+
+// What the rows draw on besides themselves.
+struct Resources {
+    const Pictures& pictures;
+    const Fonts& fonts;
+    const CalculatorState& state;
+    bool infoFolderReadable;
+};
+
+QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Resources& resources)
 {
     QWidget* parent = main.window.get();
     EventSource& events = *main.events;
     const QString text = fromWindows1252(row.text);
+    const bool clicks = row.clicks == Clicks::raised;
+    const auto raiseClick = [&events, id = row.id] { events.raise(id, EventType::click); };
     QWidget* widget = nullptr;
     QRect geometry(row.x, row.y, row.width, row.height);
 
     switch (row.kind) {
     case ControlKind::imageView: {
-        const QImage& picture = row.id == ControlId::panelImage     ? pictures.panel
-                                : row.id == ControlId::machineImage ? pictures.machine
-                                                                     : pictures.qr;
-        const bool border = row.id == ControlId::panelImage;
-        widget = new ImageView(picture, border, parent);
-        geometry.setSize(imageViewSize(picture, border));
-        if (row.id != ControlId::panelImage)
-            events.watchClicks(widget, row.id);
+        const QImage& picture = pictureFor(resources.pictures, row.picture);
+        auto* view = new ImageView(picture, parent);
+        setBorder(view, row.border);
+        geometry.setSize(imageViewSize(picture, view->frameWidth()));
+        if (clicks)
+            events.watchClicks(view, row.id);
+        widget = view;
         break;
     }
     case ControlKind::textField: {
         auto* field = new QLineEdit(text, parent);
-        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (row.id == ControlId::knifeSpeedField) {
-            field->installEventFilter(new DigitsOnly(field));
-            QObject::connect(field, &QLineEdit::textEdited, &events,
-                             [&events, id = row.id] { events.raise(id, EventType::change); });
-        } else {
-            field->setReadOnly(true);
-        }
+        field->setAlignment(alignmentOf(row.align));
+        setEntry(field, row.entry, events, row.id);
         events.watchFocus(field, row.id);
         widget = field;
         break;
     }
     case ControlKind::imageButton: {
         auto* button = new QPushButton(parent);
-        const QImage& picture = row.id == ControlId::knifeDownButton ? pictures.knifeDown : pictures.knifeUp;
+        const QImage& picture = pictureFor(resources.pictures, row.picture);
         if (!picture.isNull()) {
             button->setIcon(QIcon(QPixmap::fromImage(picture)));
             button->setIconSize(picture.size());
         }
-        QObject::connect(button, &QPushButton::clicked, &events,
-                         [&events, id = row.id] { events.raise(id, EventType::click); });
+        if (clicks)
+            QObject::connect(button, &QPushButton::clicked, &events, raiseClick);
         widget = button;
         break;
     }
@@ -115,18 +181,16 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pic
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         auto* label = new QLabel(shown, parent);
         label->setTextFormat(Qt::PlainText);
-        if (row.id == ControlId::makerAddressText) {
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        } else {
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        }
+        label->setAlignment(alignmentOf(row.align));
+        setBorder(label, row.border);
         widget = label;
         break;
     }
     case ControlKind::spinField: {
         auto* spin = new SpinField(parent);
         spin->textPart()->setText(text);
+        spin->setAlignment(alignmentOf(row.align));
+        setEntry(spin->textPart(), row.entry, events, row.id);
         QObject::connect(spin, &SpinField::stepRequested, &events, [&events, id = row.id](bool up) {
             events.raise(id, up ? EventType::up : EventType::down);
         });
@@ -141,15 +205,15 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pic
         slider->setTickInterval(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setValue(0);
-        QObject::connect(slider, &QSlider::valueChanged, &events,
-                         [&events, id = row.id] { events.raise(id, EventType::click); });
+        if (clicks)
+            QObject::connect(slider, &QSlider::valueChanged, &events, raiseClick);
         widget = slider;
         break;
     }
     case ControlKind::button: {
         auto* button = new QPushButton(text, parent);
-        QObject::connect(button, &QPushButton::clicked, &events,
-                         [&events, id = row.id] { events.raise(id, EventType::click); });
+        if (clicks)
+            QObject::connect(button, &QPushButton::clicked, &events, raiseClick);
         widget = button;
         break;
     }
@@ -158,32 +222,24 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pic
     widget->setObjectName(QString::fromLatin1(row.name));
     widget->setGeometry(geometry);
     switch (row.font) {
-    case FontRole::display: widget->setFont(fonts.display); break;
-    case FontRole::field: widget->setFont(fonts.field); break;
-    case FontRole::button: widget->setFont(fonts.button); break;
+    case FontRole::display: widget->setFont(resources.fonts.display); break;
+    case FontRole::field: widget->setFont(resources.fonts.field); break;
+    case FontRole::button: widget->setFont(resources.fonts.button); break;
     case FontRole::none: break;
     }
     if (row.colour == ColourRole::display)
-        setTextColour(widget, qColour(state.displayTextColour));
+        setTextColour(widget, qColour(resources.state.displayTextColour));
     else if (row.colour == ColourRole::input)
-        setTextColour(widget, qColour(state.inputTextColour));
+        setTextColour(widget, qColour(resources.state.inputTextColour));
     if (!row.tooltip.empty()) {
         const QString tooltip = fromWindows1252(row.tooltip);
         widget->setToolTip(tooltip);
         widget->setAccessibleName(englishHalf(tooltip));
     }
-    if (row.id == ControlId::panelImage)
+    if (!startsEnabled(row.enabled, resources.infoFolderReadable))
         widget->setEnabled(false);
     widget->show();
     return widget;
-}
-
-// The listing can be started when the folder exists and can be read;
-// whether it holds PDF files does not matter.
-bool infoFolderReadable(const CalculatorState& state)
-{
-    const QDir folder(QString::fromLocal8Bit(infoFolderPath(state).c_str()));
-    return folder.exists() && folder.isReadable();
 }
 
 void centreOnScreen(QWidget* window)
@@ -226,14 +282,12 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     // layout's captions fit this small Arial; the wider default font of
     // Linux desktops would cut them off.
     window->setFont(qFont(controlFont, dpi));
-    window->setFixedSize(1205, 565);
+    window->setFixedSize(windowWidth, windowHeight);
     main.events->watchClose(window);
 
-    for (const ControlDescriptor& row : controlTable(state)) {
-        main.controls[static_cast<std::size_t>(row.id)] = createControl(main, row, pictures, fonts, state);
-        if (row.id == ControlId::documentsLink && !infoFolderReadable(state))
-            control(main, ControlId::documentsLink)->setEnabled(false);
-    }
+    const Resources resources{pictures, fonts, state, infoFolderReadable(state)};
+    for (const ControlDescriptor& row : controlTable(state))
+        main.controls[static_cast<std::size_t>(row.id)] = createControl(main, row, resources);
 
     // The window itself holds the focus at first: a field that got it would
     // raise a focus event, and nothing may be computed before the operator acts.
@@ -247,11 +301,19 @@ QWidget* control(const MainWindow& main, ControlId id)
     return main.controls[static_cast<std::size_t>(id)];
 }
 
+void wrongControlClass(const MainWindow& main, ControlId id, const char* asked)
+{
+    const QWidget* widget = control(main, id);
+    const QByteArray name = widget != nullptr ? widget->objectName().toLatin1() : QByteArray("(not built)");
+    const char* built = widget != nullptr ? widget->metaObject()->className() : "nothing";
+    qFatal("Control %d %s was built as %s, asked for as %s", static_cast<int>(id), name.constData(), built, asked);
+}
+
 void showResults(MainWindow& main, const CalculatorState& state)
 {
     EventSource::ProgramWrite guard(*main.events);
-    static_cast<QLineEdit*>(control(main, ControlId::beltSpeedDisplay))->setText(fromWindows1252(state.beltSpeedText));
-    auto* capacity = static_cast<QLineEdit*>(control(main, ControlId::capacityDisplay));
+    controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(fromWindows1252(state.beltSpeedText));
+    auto* capacity = controlAs<QLineEdit>(main, ControlId::capacityDisplay);
     capacity->setText(fromWindows1252(state.capacityText));
     if (state.noBeltSpeed != 0)
         setTextColour(capacity, qColour(state.displayTextColour));
@@ -263,10 +325,9 @@ namespace {
 
 QLineEdit* lineEditOf(const MainWindow& main, ControlId field)
 {
-    QWidget* widget = control(main, field);
-    if (auto* spin = qobject_cast<SpinField*>(widget))
+    if (auto* spin = qobject_cast<SpinField*>(control(main, field)))
         return spin->textPart();
-    return qobject_cast<QLineEdit*>(widget);
+    return controlAs<QLineEdit>(main, field);
 }
 
 } // namespace
@@ -284,11 +345,11 @@ void setFieldText(MainWindow& main, ControlId field, const std::string& text)
 
 int sliderPosition(const MainWindow& main, ControlId slider)
 {
-    return static_cast<QSlider*>(control(main, slider))->value();
+    return controlAs<QSlider>(main, slider)->value();
 }
 
 void setSliderPosition(MainWindow& main, ControlId slider, int position)
 {
     EventSource::ProgramWrite guard(*main.events);
-    static_cast<QSlider*>(control(main, slider))->setValue(position);
+    controlAs<QSlider>(main, slider)->setValue(position);
 }

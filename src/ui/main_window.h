@@ -40,6 +40,21 @@ void showResults(MainWindow& main, const CalculatorState& state);
 
 QWidget* control(const MainWindow& main, ControlId id);
 
+// Stops the program: the control is not of the widget class asked for.
+[[noreturn]] void wrongControlClass(const MainWindow& main, ControlId id, const char* asked);
+
+// The control as the widget class it was built as. Asking for another class
+// stops the program, in release builds too, instead of writing into a widget
+// of the wrong kind.
+template <typename Widget>
+Widget* controlAs(const MainWindow& main, ControlId id)
+{
+    auto* widget = qobject_cast<Widget*>(control(main, id));
+    if (widget == nullptr)
+        wrongControlClass(main, id, Widget::staticMetaObject.className());
+    return widget;
+}
+
 // Reading and writing controls; writes raise no event.
 std::string fieldText(const MainWindow& main, ControlId field);
 void setFieldText(MainWindow& main, ControlId field, const std::string& text);

@@ -52,7 +52,6 @@ SpinField::SpinField(QWidget* parent)
     // The line edit, not the spin box, is read-only: a read-only spin box would
     // also switch off its arrows.
     lineEdit()->setReadOnly(true);
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);

@@ -27,9 +27,11 @@ TEST(MainWindowTest, TitleSizeAndFrame)
     WindowHarness h;
     QWidget* window = h.main.window.get();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tranchex RZ10 (i=28) V1.1b"));
-    EXPECT_EQ(window->size(), QSize(1205, 565));
-    EXPECT_EQ(window->minimumSize(), QSize(1205, 565));
-    EXPECT_EQ(window->maximumSize(), QSize(1205, 565));
+    const QSize inner(windowWidth, windowHeight);
+    EXPECT_EQ(inner, QSize(1205, 565));
+    EXPECT_EQ(window->size(), inner);
+    EXPECT_EQ(window->minimumSize(), inner);
+    EXPECT_EQ(window->maximumSize(), inner);
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -59,6 +61,7 @@ TEST(MainWindowTest, EveryControlAtItsPlaceInCreationOrder)
         EXPECT_EQ(w->geometry(), QRect(row.x, row.y, row.width, row.height)) << row.name;
         EXPECT_EQ(w, control(h.main, row.id)) << row.name;
         EXPECT_EQ(w->toolTip(), fromWindows1252(row.tooltip)) << row.name;
+        EXPECT_TRUE(h.main.window->rect().contains(w->geometry())) << row.name << " lies outside the window";
     }
 }
 
@@ -206,6 +209,32 @@ TEST(MainWindowTest, DocumentsLinkFollowsTheInformationFolder)
         WindowHarness empty;
         EXPECT_TRUE(empty.widget(ControlId::documentsLink)->isEnabled());
     }
+}
+
+// The death test runs in a fresh copy of the test program: a forked copy of
+// a process with Qt's threads is not safe.
+class MainWindowDeathTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void TearDown() override { GTEST_FLAG_SET(death_test_style, previousStyle_); }
+
+private:
+    std::string previousStyle_ = GTEST_FLAG_GET(death_test_style);
+};
+
+TEST_F(MainWindowDeathTest, AControlAskedForAsAnotherWidgetClassStopsTheProgram)
+{
+    WindowHarness h;
+    EXPECT_DEATH(sliderPosition(h.main, ControlId::knifeSpeedField),
+                 "knifeSpeedField was built as QLineEdit, asked for as QSlider");
+    EXPECT_DEATH(setSliderPosition(h.main, ControlId::capacityDisplay, 3),
+                 "capacityDisplay was built as QLineEdit, asked for as QSlider");
+    EXPECT_DEATH(fieldText(h.main, ControlId::sliceTenthsSlider),
+                 "sliceTenthsSlider was built as QSlider, asked for as QLineEdit");
+    EXPECT_DEATH(controlAs<QPushButton>(h.main, ControlId::machineImage),
+                 "machineImage was built as ImageView, asked for as QPushButton");
+    // The right class passes.
+    EXPECT_EQ(controlAs<QSlider>(h.main, ControlId::sliceTenthsSlider)->objectName(), "sliceTenthsSlider");
 }
 
 } // namespace
