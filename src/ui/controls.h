@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ constexpr int windowWidth = 1205;
 constexpr int windowHeight = 565;
 
 enum class ControlKind { imageView, textField, imageButton, frame, staticText, spinField, slider, button };
-enum class FontRole { none, display, field, button };
+// none: the window's small font; fitted: that font, smaller where a line
+// would not fit the control.
+enum class FontRole { none, fitted, display, field, button };
 enum class ColourRole { none, display, input };
 // Whether clicking the control, or moving a slider, raises a click event.
 enum class Clicks { ignored, raised };
@@ -81,6 +84,19 @@ struct ControlDescriptor {
     Border border = Border::none;
     TextAlign align = TextAlign::left;
     Entry entry = Entry::readOnly;
+    // For assistive technology. A field or slider has no caption of its own:
+    // it is named by the frame caption or panel label it sits on. Other
+    // controls are named by their caption, else by their tooltip.
+    std::string label = "";
+    // Read with the tooltip, which describes the control.
+    std::string range = "";
+    // The frame the control lies in; the frame then labels it.
+    std::optional<ControlId> frame = std::nullopt;
+    // A spin field's input limits, offered to assistive technology.
+    struct Limits {
+        int minimum = 0;
+        int maximum = 0;
+    } limits = {};
 };
 
 // Every control with its place, look and texts, composed from the state once.

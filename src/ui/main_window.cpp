@@ -6,9 +6,12 @@
 #include "platform/text_codec.h"
 #include "pictures.h"
 #include "ui/bitmap.h"
+#include "ui/accessibility.h"
 #include "ui/digits_only.h"
+#include "ui/focus_ring.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +23,9 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -37,19 +42,63 @@ double screenPixelsPerInch()
     return dpi > 0.0 ? dpi : 96.0;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
+// The machine's light field and face, fixed together with a fixed text
+// colour: on a dark desktop palette the blue and red digits would otherwise
+// stand on dark grey.
+const QColor lightFieldBackground(255, 255, 255);
+const QColor lightFaceColour(239, 239, 239);
+
+// A read-only field shows the face colour, an editable or spin field the
+// field background; with a fixed text colour both are the light ones.
+void setFieldColours(QWidget* widget, std::optional<QColor> text, bool face)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::WindowText, colour);
+    QPalette palette;
+    if (text) {
+        palette.setColor(QPalette::Text, *text);
+        palette.setColor(QPalette::WindowText, *text);
+        palette.setColor(QPalette::Base, face ? lightFaceColour : lightFieldBackground);
+    } else if (face) {
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    }
     widget->setPalette(palette);
 }
 
-// The English half of a bilingual tooltip, for screen readers.
-QString englishHalf(const QString& tooltip)
+std::optional<QColor> fixedTextColour(ColourRole role, const CalculatorState& state)
 {
-    const int separator = tooltip.indexOf(QStringLiteral(" / "));
-    return separator < 0 ? tooltip : tooltip.mid(separator + 3);
+    switch (role) {
+    case ColourRole::display: return qColour(state.displayTextColour);
+    case ColourRole::input: return qColour(state.inputTextColour);
+    case ColourRole::none: break;
+    }
+    return std::nullopt;
+}
+
+// The largest size of the font, at most its own, at which every line fits.
+QFont fittedFont(QFont font, const QStringList& lines, int width)
+{
+    for (int pixels = font.pixelSize(); pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (std::all_of(lines.begin(), lines.end(),
+                        [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; }))
+            break;
+    }
+    return font;
+}
+
+// What assistive technology announces: a field's label, else the caption
+// Qt reads itself, else the tooltip; the tooltip and the range describe it.
+void setAccessibleTexts(QWidget* widget, const ControlDescriptor& row)
+{
+    if (!row.label.empty())
+        widget->setAccessibleName(fromWindows1252(row.label));
+    else if (row.text.empty() && !row.tooltip.empty())
+        widget->setAccessibleName(fromWindows1252(row.tooltip));
+    std::string description = row.tooltip;
+    if (!row.range.empty())
+        description += (description.empty() ? "" : " ") + row.range;
+    if (!description.empty())
+        widget->setAccessibleDescription(fromWindows1252(description));
 }
 
 QSize imageViewSize(const QImage& picture, int frameWidth)
@@ -99,17 +148,32 @@ Qt::Alignment alignmentOf(TextAlign align)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+const char* const programTextProperty = "tranchexProgramText";
+
 void setEntry(QLineEdit* field, Entry entry, EventSource& events, ControlId id)
 {
     switch (entry) {
     case Entry::readOnly:
         field->setReadOnly(true);
+        // Qt's accessible line edit writes even into a read-only field: what
+        // the program did not write is put back at once.
+        field->setProperty(programTextProperty, field->text());
+        QObject::connect(field, &QLineEdit::textChanged, field, [field, &events](const QString& text) {
+            if (events.programIsWriting())
+                field->setProperty(programTextProperty, text);
+            else if (text != field->property(programTextProperty).toString())
+                field->setText(field->property(programTextProperty).toString());
+        });
         break;
     case Entry::digits:
         field->setReadOnly(false);
         field->installEventFilter(new DigitsOnly(field));
-        QObject::connect(field, &QLineEdit::textEdited, &events,
-                         [&events, id] { events.raise(id, EventType::change); });
+        // Any change but the program's own counts as typed, also text that
+        // assistive technology writes.
+        QObject::connect(field, &QLineEdit::textChanged, &events, [&events, id] {
+            if (!events.programIsWriting())
+                events.raise(id, EventType::change);
+        });
         break;
     }
 }
@@ -134,13 +198,14 @@ struct Resources {
 
 QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Resources& resources)
 {
-    QWidget* parent = main.window.get();
+    QWidget* parent = row.frame ? control(main, *row.frame) : main.window.get();
     EventSource& events = *main.events;
     const QString text = fromWindows1252(row.text);
     const bool clicks = row.clicks == Clicks::raised;
     const auto raiseClick = [&events, id = row.id] { events.raise(id, EventType::click); };
     QWidget* widget = nullptr;
-    QRect geometry(row.x, row.y, row.width, row.height);
+    // Table places are in the window; a control in a frame is placed in it.
+    QRect geometry(parent->mapFrom(main.window.get(), QPoint(row.x, row.y)), QSize(row.width, row.height));
 
     switch (row.kind) {
     case ControlKind::imageView: {
@@ -189,6 +254,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     case ControlKind::spinField: {
         auto* spin = new SpinField(parent);
         spin->textPart()->setText(text);
+        spin->setLimits(row.limits.minimum, row.limits.maximum);
         spin->setAlignment(alignmentOf(row.align));
         setEntry(spin->textPart(), row.entry, events, row.id);
         QObject::connect(spin, &SpinField::stepRequested, &events, [&events, id = row.id](bool up) {
@@ -225,33 +291,29 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     case FontRole::display: widget->setFont(resources.fonts.display); break;
     case FontRole::field: widget->setFont(resources.fonts.field); break;
     case FontRole::button: widget->setFont(resources.fonts.button); break;
+    case FontRole::fitted: {
+        auto* frame = qobject_cast<QFrame*>(widget);
+        const int width = frame != nullptr ? frame->contentsRect().width() : widget->width();
+        widget->setFont(fittedFont(widget->font(), text.split(QLatin1Char('\r')), width));
+        break;
+    }
     case FontRole::none: break;
     }
-    if (row.colour == ColourRole::display)
-        setTextColour(widget, qColour(resources.state.displayTextColour));
-    else if (row.colour == ColourRole::input)
-        setTextColour(widget, qColour(resources.state.inputTextColour));
+    if (row.kind == ControlKind::textField || row.kind == ControlKind::spinField)
+        setFieldColours(widget, fixedTextColour(row.colour, resources.state),
+                        row.kind == ControlKind::textField && row.entry == Entry::readOnly);
     if (!row.tooltip.empty()) {
-        const QString tooltip = fromWindows1252(row.tooltip);
-        widget->setToolTip(tooltip);
-        widget->setAccessibleName(englishHalf(tooltip));
+        // A spin field's tip shows over its text, not over the arrows.
+        auto* spin = qobject_cast<SpinField*>(widget);
+        (spin != nullptr ? static_cast<QWidget*>(spin->textPart()) : widget)->setToolTip(fromWindows1252(row.tooltip));
     }
+    setAccessibleTexts(widget, row);
+    // Tooltips also while another window is active.
+    widget->setAttribute(Qt::WA_AlwaysShowToolTips);
     if (!startsEnabled(row.enabled, resources.infoFolderReadable))
         widget->setEnabled(false);
     widget->show();
     return widget;
-}
-
-void centreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen();
-    if (screen == nullptr)
-        return;
-    const QSize available = screen->size();
-    const QSize outer = window->frameGeometry().size();
-    const int left = (available.width() - std::min(available.width(), outer.width())) / 2;
-    const int top = (available.height() - std::min(available.height(), outer.height())) / 2;
-    window->move(left, top);
 }
 
 } // namespace
@@ -283,7 +345,9 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     // Linux desktops would cut them off.
     window->setFont(qFont(controlFont, dpi));
     window->setFixedSize(windowWidth, windowHeight);
+    window->setAttribute(Qt::WA_AlwaysShowToolTips);
     main.events->watchClose(window);
+    installAccessibility();
 
     const Resources resources{pictures, fonts, state, infoFolderReadable(state)};
     for (const ControlDescriptor& row : controlTable(state))
@@ -292,6 +356,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     // The window itself holds the focus at first: a field that got it would
     // raise a focus event, and nothing may be computed before the operator acts.
     window->setFocus();
+    new FocusRing(window);
     window->show();
     centreOnScreen(window);
 }
@@ -315,10 +380,8 @@ void showResults(MainWindow& main, const CalculatorState& state)
     controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(fromWindows1252(state.beltSpeedText));
     auto* capacity = controlAs<QLineEdit>(main, ControlId::capacityDisplay);
     capacity->setText(fromWindows1252(state.capacityText));
-    if (state.noBeltSpeed != 0)
-        setTextColour(capacity, qColour(state.displayTextColour));
-    else
-        capacity->setPalette(QPalette());
+    setFieldColours(capacity, state.noBeltSpeed != 0 ? std::optional(qColour(state.displayTextColour)) : std::nullopt,
+                    true);
 }
 
 namespace {

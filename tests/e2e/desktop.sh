@@ -160,4 +160,20 @@ close_and_expect_success() {
   [ "$status" -eq 0 ] || fail "the program exited with status $status"
 }
 
+# frame_is_centred WINDOW: the window manager's frame, title bar included,
+# lies centred on the 1280x1024 screen.
+frame_is_centred() {
+  local extents left right top bottom x y width height
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r left right top bottom <<<"$extents"
+  [ -n "$bottom" ] || return 1
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
+  width=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
+  height=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
+  frame_seen="frame at $((x - left)),$((y - top)) size $((width + left + right))x$((height + top + bottom))"
+  [ "$((x - left))" -eq "$(((1280 - width - left - right) / 2))" ] \
+    && [ "$((y - top))" -eq "$(((1024 - height - top - bottom) / 2))" ]
+}
+
 main_title='^Tranchex RZ10 \(i=28\) V1\.1b$'

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
@@ -45,23 +47,27 @@ TEST(MainWindowTest, TitleSizeAndFrame)
 TEST(MainWindowTest, EveryControlAtItsPlaceInCreationOrder)
 {
     WindowHarness h;
+    QWidget* window = h.main.window.get();
     const auto table = controlTable(h.state);
     ASSERT_EQ(static_cast<int>(table.size()), controlCount);
-    const QObjectList children = h.main.window->children();
-    std::vector<QWidget*> widgets;
-    for (QObject* child : children) {
-        if (auto* w = qobject_cast<QWidget*>(child))
-            widgets.push_back(w);
+    // Qt chains widgets in the order they were made, nested ones included.
+    std::vector<QWidget*> made;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (std::find(h.main.controls.begin(), h.main.controls.end(), w) != h.main.controls.end())
+            made.push_back(w);
     }
-    ASSERT_EQ(static_cast<int>(widgets.size()), controlCount);
+    ASSERT_EQ(static_cast<int>(made.size()), controlCount);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlDescriptor& row = table[i];
-        QWidget* w = widgets[i];
+        QWidget* w = made[i];
         EXPECT_EQ(w->objectName().toStdString(), row.name) << "creation order at " << i;
-        EXPECT_EQ(w->geometry(), QRect(row.x, row.y, row.width, row.height)) << row.name;
+        EXPECT_EQ(QRect(w->mapTo(window, QPoint(0, 0)), w->size()), QRect(row.x, row.y, row.width, row.height))
+            << row.name;
         EXPECT_EQ(w, control(h.main, row.id)) << row.name;
-        EXPECT_EQ(w->toolTip(), fromWindows1252(row.tooltip)) << row.name;
-        EXPECT_TRUE(h.main.window->rect().contains(w->geometry())) << row.name << " lies outside the window";
+        auto* spin = qobject_cast<SpinField*>(w);
+        EXPECT_EQ((spin != nullptr ? spin->textPart() : w)->toolTip(), fromWindows1252(row.tooltip)) << row.name;
+        EXPECT_TRUE(window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
+            << row.name << " lies outside the window";
     }
 }
 
@@ -135,8 +141,8 @@ TEST(MainWindowTest, InitialTextsAndComposedTexts)
               QString::fromUtf8("Erhöhe Messergeschwindigkeit / Increase Knife-Speed"));
     EXPECT_EQ(h.widget(ControlId::machineImage)->toolTip(),
               "Bild der RZ10 Bandschneidemaschine / Picture of the RZ10 Belt Cutting Machine");
-    EXPECT_EQ(h.widget(ControlId::knifeSpeedField)->accessibleName(), "Knife-Speed in % [###], Range: 15 - 100");
-    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->accessibleName(), "Possible Capacity [####]");
+    EXPECT_EQ(h.widget(ControlId::knifeSpeedField)->accessibleName(), "Messergeschwindigkeit / Knife-Speed");
+    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->accessibleName(), QString::fromUtf8("~Kapazität / ~Capacity (kg/h)"));
 }
 
 TEST(MainWindowTest, FontsAndColours)

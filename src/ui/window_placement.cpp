@@ -1,0 +1,62 @@
+#include "ui/window_placement.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+QPoint centredFrameOrigin(const QWidget* window)
+{
+    const QSize screen = window->screen()->size();
+    const QSize outer = window->frameGeometry().size();
+    return {std::max(0, (screen.width() - outer.width()) / 2), std::max(0, (screen.height() - outer.height()) / 2)};
+}
+
+// Watches the window's first moves: when the frame's size is known and the
+// window manager has placed the frame elsewhere, moves it to the centre.
+// Gives up after a few seconds or corrections, so an operator who drags the
+// window is never pulled back.
+class FrameCentring : public QObject {
+public:
+    explicit FrameCentring(QWidget* window) : QObject(window), window_(window) { started_.start(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_ || event->type() != QEvent::Move)
+            return false;
+        if (started_.elapsed() > watchMs || corrections_ >= maxCorrections) {
+            window_->removeEventFilter(this);
+            deleteLater();
+            return false;
+        }
+        const bool frameKnown = window_->frameGeometry().size() != window_->size();
+        const QPoint wanted = centredFrameOrigin(window_);
+        if (frameKnown && window_->frameGeometry().topLeft() != wanted) {
+            ++corrections_;
+            window_->move(wanted);
+        }
+        return false;
+    }
+
+private:
+    static constexpr qint64 watchMs = 3000;
+    static constexpr int maxCorrections = 3;
+    QWidget* window_;
+    QElapsedTimer started_;
+    int corrections_ = 0;
+};
+
+} // namespace
+
+void centreOnScreen(QWidget* window)
+{
+    if (window->screen() == nullptr || QGuiApplication::platformName() == QLatin1String("wayland"))
+        return;
+    window->move(centredFrameOrigin(window));
+    window->installEventFilter(new FrameCentring(window));
+}
