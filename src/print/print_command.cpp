@@ -1,5 +1,6 @@
 #include "print/print_command.h"
 
+#include "core/recalculate.h"
 #include "platform/atomic_save.h"
 #include "platform/text_codec.h"
 #include "print/cut_sheet.h"
@@ -37,9 +38,14 @@ bool printsToFile(const QPrinter& printer)
 
 } // namespace
 
-void printCutSheet(const CalculatorState& state, const QImage& panelPicture, const Dialogs& dialogs,
+void printCutSheet(const CalculatorState& windowState, const QImage& panelPicture, const Dialogs& dialogs,
                    const std::function<DateValue()>& readClock)
 {
+    // The window's result texts lag behind its inputs until the first control
+    // event (its capacity reads "0" after start-up); the sheet shows the
+    // results of the inputs, as the window does right after this command.
+    CalculatorState state = windowState;
+    recalculate(state);
     const std::string caption = captionText(state);
     if (state.noBeltSpeed != 0) {
         dialogs.showMessage(caption, "Keine Bandgeschwindigkeit - Druck abgebrochen / No Beltspeed - Print aborted");

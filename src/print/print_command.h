@@ -9,6 +9,8 @@
 class QImage;
 
 // The print command: refusal without a belt speed, creation stamp from
-// readClock, print dialog, then one page. Changes nothing in the state.
-void printCutSheet(const CalculatorState& state, const QImage& panelPicture, const Dialogs& dialogs,
+// readClock, print dialog, then one page. The refusal and the sheet go by the
+// results of the state's current inputs, computed afresh; the state itself
+// is left unchanged.
+void printCutSheet(const CalculatorState& windowState, const QImage& panelPicture, const Dialogs& dialogs,
                    const std::function<DateValue()>& readClock = currentDate);

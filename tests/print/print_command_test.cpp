@@ -107,17 +107,90 @@ protected:
     ScriptedPrinting script;
 };
 
+// Ten blades of 148 mm at the start-up knife speed need a belt far beyond its maximum.
+void giveNoBeltSpeed(CalculatorState& state)
+{
+    state.bladeCount = 10;
+    state.bladeCountText = "10";
+    state.sliceThickness = 148;
+    state.sliceThicknessText = "148";
+}
+
+// The refusal goes by the inputs, also before the window has computed the
+// flag (the inputs loaded or typed, the results not yet shown).
 TEST_F(PrintCommandTest, WithoutBeltSpeedOnlyTheRefusalIsShown)
+{
+    for (const bool flagComputed : {true, false}) {
+        SCOPED_TRACE(flagComputed ? "flag computed" : "flag not yet computed");
+        initCalculatorState(state);
+        giveNoBeltSpeed(state);
+        state.noBeltSpeed = flagComputed ? 1 : 0;
+        script = ScriptedPrinting();
+        script.dialogAnswer = choosePdf(600, true);
+        script.print(state);
+
+        EXPECT_EQ(script.log, std::vector<std::string>{"message"});
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages[0].first, "Tranchex RZ10 V1.1b");
+        EXPECT_EQ(script.messages[0].second, refusal);
+        EXPECT_FALSE(QFileInfo::exists(pdfPath));
+    }
+}
+
+// A flag left over from earlier inputs does not refuse inputs that have a belt speed.
+TEST_F(PrintCommandTest, LeftOverRefusalFlagDoesNotStopAPrintableSheet)
 {
     state.noBeltSpeed = 1;
     script.dialogAnswer = choosePdf(600, true);
     script.print(state);
 
-    EXPECT_EQ(script.log, std::vector<std::string>{"message"});
-    ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0].first, "Tranchex RZ10 V1.1b");
-    EXPECT_EQ(script.messages[0].second, refusal);
-    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+    EXPECT_EQ(script.log, (std::vector<std::string>{"clock", "dialog"}));
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_TRUE(QFileInfo::exists(pdfPath));
+}
+
+// Right after start-up the window's capacity still reads "0" and its belt
+// speed is the profile's; the sheet shows what the inputs give.
+TEST_F(PrintCommandTest, SheetShowsTheResultsOfTheInputsNotTheWindowsLastTexts)
+{
+    const struct {
+        const char* name;
+        void (*change)(CalculatorState&);
+        ExpectedRow bladeRow;
+        ExpectedRow productRow;
+        ExpectedRow beltSpeed;
+    } cases[] = {
+        {"start-up", [](CalculatorState&) {},
+         {250, 920, "Klingenanzahl / Quantity of Blades: 2 St\u00fcck/Pieces"},
+         {250, 1220, "Produkt auf dem Band / Product on the Belt: 4 kg/m   (~1418 kg/h)"},
+         {1010, 2330, "34"}},
+        // 5 mm x 3 blades at 75 %: belt speed 51, 2127 kg/h.
+        {"three blades, not yet computed",
+         [](CalculatorState& s) {
+             s.bladeCount = 3;
+             s.bladeCountText = "3";
+         },
+         {250, 920, "Klingenanzahl / Quantity of Blades: 3 St\u00fcck/Pieces"},
+         {250, 1220, "Produkt auf dem Band / Product on the Belt: 4 kg/m   (~2127 kg/h)"},
+         {1010, 2330, "51"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        initCalculatorState(state);
+        c.change(state);
+        script = ScriptedPrinting();
+        script.dialogAnswer = choosePdf(600, true);
+        script.print(state);
+
+        QString error;
+        const std::vector<PdfTextRun> runs = readTextRuns(pdfPath, error);
+        ASSERT_FALSE(runs.empty()) << error.toStdString();
+        const QPointF topLeft = script.seen.paintTopLeft;
+        expectRowOnPage(runs, c.bladeRow, topLeft);
+        expectRowOnPage(runs, c.productRow, topLeft);
+        expectRowOnPage(runs, c.beltSpeed, topLeft);
+        expectRowOnPage(runs, {2220, 2330, "75"}, topLeft);
+    }
 }
 
 TEST_F(PrintCommandTest, CancelledDialogPrintsNothingAndSaysNothing)
