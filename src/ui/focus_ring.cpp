@@ -7,6 +7,8 @@ FocusRing::FocusRing(QWidget* window)
     : QFocusFrame(window)
     , window_(window)
 {
+    // Shown with the window otherwise, as a ring round nothing.
+    hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
 }
 
