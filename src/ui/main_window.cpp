@@ -308,8 +308,6 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
         (spin != nullptr ? static_cast<QWidget*>(spin->textPart()) : widget)->setToolTip(fromWindows1252(row.tooltip));
     }
     setAccessibleTexts(widget, row);
-    // Tooltips also while another window is active.
-    widget->setAttribute(Qt::WA_AlwaysShowToolTips);
     if (!startsEnabled(row.enabled, resources.infoFolderReadable))
         widget->setEnabled(false);
     widget->show();
@@ -345,6 +343,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     // Linux desktops would cut them off.
     window->setFont(qFont(controlFont, dpi));
     window->setFixedSize(windowWidth, windowHeight);
+    // Tooltips also while another window is active.
     window->setAttribute(Qt::WA_AlwaysShowToolTips);
     main.events->watchClose(window);
     installAccessibility();

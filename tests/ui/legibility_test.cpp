@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,23 @@ TEST(LegibilityTest, KeyboardFocusShowsARingOfTwoPixels)
         QApplication::processEvents();
         EXPECT_EQ(ringPixels(), 8) << control->objectName().toStdString() << " with focus";
     }
+}
+
+// An operator with another window in front still gets the tips.
+TEST(LegibilityTest, TooltipsShowWhileTheWindowIsInactive)
+{
+    WindowHarness h;
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    ASSERT_FALSE(h.main.window->isActiveWindow());
+    QWidget* button = h.widget(ControlId::printButton);
+    QTest::mouseMove(button, button->rect().center());
+    QTest::mouseMove(button, button->rect().center() + QPoint(1, 1));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), "Sende die Daten an den Drucker / Send the Datas to the Printer");
+    QToolTip::hideText();
 }
 
 TEST(LegibilityTest, EveryAddressLineFitsItsBox)
