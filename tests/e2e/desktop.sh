@@ -13,18 +13,41 @@ step_timeout=30
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tranchex-${name}.XXXXXX")
-mkdir -p "$work/run" "$work/out" "$work/config" "$work/runtime"
+mkdir -p "$work/run" "$work/out" "$work/config" "$work/runtime" "$work/tmp"
 chmod 700 "$work/runtime"
 
-# Stopped in reverse order of starting; the program first.
+# stop PID: asks the process to end, and ends it when it does not.
+stop() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  local deadline=$((SECONDS + 15))
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "$name: process $pid did not stop; killing it" >&2
+      kill -KILL "$pid" 2>/dev/null || true
+      break
+    fi
+    sleep 0.1
+  done
+  wait "$pid" 2>/dev/null || true
+}
+
+# Stopped in reverse order of starting; the program first. started PID WHAT
+# adds one, named for the log.
 pids=()
+declare -A started_as=()
+started() {
+  pids+=("$1")
+  started_as[$1]=$2
+}
 app_pid=""
 passed=""
 cleanup() {
   local i
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  stop "$app_pid"
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
+    stop "${pids[i]}"
   done
   if [ -n "$passed" ]; then
     rm -rf "$work"
@@ -49,6 +72,10 @@ report_screen() {
   cat "$work/app.log" 2>/dev/null || true
   echo "--- window manager output:"
   cat "$work/wm.log" 2>/dev/null || true
+  # A test adds what else it knows here.
+  if declare -F report_more >/dev/null; then
+    report_more
+  fi
 }
 
 fail() {
@@ -60,14 +87,23 @@ fail() {
 # wait_for WHAT COMMAND...: polls until COMMAND succeeds or the step times
 # out; fails at once when a process started here has ended.
 wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + step_timeout))
+  wait_within "$step_timeout" "$@"
+}
+
+# wait_within SECONDS WHAT COMMAND...: the same with a time of its own.
+wait_within() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
   until "$@" >/dev/null 2>&1; do
-    local pid
+    local pid status
     for pid in "${pids[@]}" "$app_pid"; do
       if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
-        fail "process $pid ($(ps -o args= -p "$pid" 2>/dev/null || echo gone)) ended while waiting for $what"
+        status=0
+        wait "$pid" 2>/dev/null || status=$?
+        local what_ended=${started_as[$pid]:-the program}
+        [ "$pid" = "$app_pid" ] && app_pid=""
+        fail "$what_ended (process $pid) ended with status $status while waiting for $what"
       fi
     done
     [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
@@ -82,6 +118,9 @@ window_named() {
 window_exists() {
   [ -n "$(window_named "$1")" ]
 }
+window_gone() {
+  ! window_exists "$1"
+}
 
 # Activates a window and waits until it is the active one.
 activate() {
@@ -94,7 +133,8 @@ click() {
 }
 
 # desktop_start BUILD_DIR: installs the build into a scratch prefix (sets
-# `program`), starts a private X server (sets DISPLAY) and openbox.
+# `program`), starts a private X server (sets DISPLAY), a session bus (sets
+# DBUS_SESSION_BUS_ADDRESS) and openbox.
 desktop_start() {
   echo "$name: installing into $work/prefix"
   cmake --install "$1" --prefix "$work/prefix" >"$work/install.log" || {
@@ -104,13 +144,37 @@ desktop_start() {
   program="$work/prefix/bin/tranchex"
   [ -x "$program" ] || fail "no installed program at $program"
 
-  # A free display number: Xvfb picks it and writes it once it accepts connections.
-  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  wait_for "the X server" grep -q '[0-9]' "$work/display"
-  DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+  # A display number of its own: tests started together would race for the
+  # first free one, so each tries numbers from a random start, and Xvfb's
+  # lock file decides.
+  local display=$((100 + RANDOM % 800)) tries started=""
+  for tries in 1 2 3 4 5 6 7 8 9 10; do
+    Xvfb ":$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    local xvfb=$!
+    local deadline=$((SECONDS + step_timeout))
+    until [ -S "/tmp/.X11-unix/X$display" ] && xdpyinfo -display ":$display" >/dev/null 2>&1; do
+      kill -0 "$xvfb" 2>/dev/null || break
+      [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for the X server"
+      sleep 0.1
+    done
+    if kill -0 "$xvfb" 2>/dev/null; then
+      started "$xvfb" "the X server"
+      started=1
+      break
+    fi
+    display=$((display + 1))
+  done
+  [ -n "$started" ] || fail "no X server could be started: $(cat "$work/xvfb.log")"
+  DISPLAY=":$display"
   export DISPLAY
   echo "$name: X server on $DISPLAY"
+
+  # A session bus of its own, as a desktop has: without one every Qt start
+  # would launch a bus that outlives it.
+  dbus-daemon --session --nofork --address="unix:path=$work/runtime/bus" >"$work/dbus.log" 2>&1 &
+  started $! "the session bus"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/bus"
+  wait_for "the session bus" test -S "$work/runtime/bus"
 
   # Without a window manager nothing turns a close key into a close request;
   # openbox does, with only this key bound and no user configuration read.
@@ -124,7 +188,7 @@ desktop_start() {
 </openbox_config>
 XML
   XDG_CONFIG_HOME="$work/config" openbox --sm-disable --config-file "$work/config/rc.xml" >"$work/wm.log" 2>&1 &
-  pids+=($!)
+  started $! "the window manager"
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
   wait_for "the window manager" wm_running
 }
@@ -138,7 +202,7 @@ start_program() {
     cd "$work/run"
     # Qt's own style and file dialog, whatever desktop the test is started from.
     unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION
-    export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+    export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
     exec env "$@" "$program"
   ) >"$work/app.log" 2>&1 &
   app_pid=$!
