@@ -121,12 +121,9 @@ TEST_P(CutSheetPdfTest, RowsReadBackWithTheirTextsPlacesAndSizes)
 
 TEST_P(CutSheetPdfTest, PanelPictureIsStoredLosslesslyAtThreeUnitsAPixel)
 {
-    const ToolRun list = runPoppler("pdfimages", {"-list", pdfPath});
-    ASSERT_TRUE(list.ok) << list.error.toStdString();
-    const QStringList lines = QString::fromUtf8(list.output).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3) << "one image expected:\n" << list.output.toStdString();
-    const QStringList columns = lines[2].simplified().split(' ');
-    ASSERT_GE(columns.size(), 14) << lines[2].toStdString();
+    QString error;
+    const QStringList columns = onlyImageListing(pdfPath, error);
+    ASSERT_FALSE(columns.isEmpty()) << error.toStdString();
     EXPECT_EQ(columns[3], "1181");
     EXPECT_EQ(columns[4], "273");
     EXPECT_EQ(columns[8], "image") << "encoding; jpeg would be lossy";

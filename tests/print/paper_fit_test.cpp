@@ -173,12 +173,9 @@ TEST_P(PaperFitTest, EveryRowIsOnThePrintableAreaInProportion)
 // The picture shrinks by the rows' factor and stays in its place among them.
 TEST_P(PaperFitTest, PanelPictureShrinksWithTheRows)
 {
-    const ToolRun list = runPoppler("pdfimages", {"-list", pdfPath});
-    ASSERT_TRUE(list.ok) << list.error.toStdString();
-    const QStringList lines = QString::fromUtf8(list.output).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3) << "one image expected:\n" << list.output.toStdString();
-    const QStringList fields = lines[2].simplified().split(' ');
-    ASSERT_GE(fields.size(), 14) << lines[2].toStdString();
+    QString error;
+    const QStringList fields = onlyImageListing(pdfPath, error);
+    ASSERT_FALSE(fields.isEmpty()) << error.toStdString();
     // 200 pixels per inch unshrunk (three units a pixel); the listing rounds.
     EXPECT_NEAR(fields[12].toDouble(), 200 / scale, 1.0);
     EXPECT_NEAR(fields[13].toDouble(), 200 / scale, 1.0);

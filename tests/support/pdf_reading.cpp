@@ -90,3 +90,20 @@ std::vector<PdfTextRun> readTextRuns(const QString& pdfPath, QString& error)
         error = "no text on the first page of " + pdfPath;
     return runs;
 }
+
+QStringList onlyImageListing(const QString& pdfPath, QString& error)
+{
+    const ToolRun list = runPoppler("pdfimages", {"-list", pdfPath});
+    if (!list.ok) {
+        error = list.error;
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(list.output).split('\n', Qt::SkipEmptyParts);
+    // A heading, a rule, then one line per image.
+    const QStringList columns = lines.size() == 3 ? lines[2].simplified().split(' ') : QStringList();
+    if (columns.size() < 14) {
+        error = "one image expected:\n" + QString::fromUtf8(list.output);
+        return {};
+    }
+    return columns;
+}

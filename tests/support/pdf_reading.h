@@ -20,6 +20,10 @@ struct ToolRun {
 // install script installs, so a missing tool is a failure.
 ToolRun runPoppler(const QString& tool, const QStringList& arguments);
 
+// The columns of pdfimages' listing for the PDF's one image; empty, with the
+// reason in error, when the listing fails or shows another number of images.
+QStringList onlyImageListing(const QString& pdfPath, QString& error);
+
 // One line of text as the reader lays it out, in points from the page's top left.
 struct PdfTextRun {
     double xMin = 0;
