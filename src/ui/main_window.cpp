@@ -63,7 +63,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 // The English half of a bilingual tooltip, for screen readers.
 QString englishHalf(const QString& tooltip)
 {
-    const int separator = tooltip.indexOf(QStringLiteral(" / "));
+    const qsizetype separator = tooltip.indexOf(QStringLiteral(" / "));
     return separator < 0 ? tooltip : tooltip.mid(separator + 3);
 }
 
