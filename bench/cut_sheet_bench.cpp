@@ -3,7 +3,7 @@
 #include "core/calculator_state.h"
 #include "core/recalculate.h"
 #include "print/cut_sheet.h"
-#include "print/sample_panel.h"
+#include "sample_panel.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The whole load command on one file, answered without a window: what
 // bench/reader-memory measures (peak memory and time of this process).
 #include "core/calculator_state.h"
-#include "core/dialogs.h"
+#include "platform/dialogs.h"
 #include "params/parameter_commands.h"
 
 #include <cstdio>
@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     Dialogs dialogs;
     dialogs.chooseOpenFile = [argv](const FileDialogRequest&) { return std::string(argv[1]); };
     dialogs.showMessage = [&shown](const std::string&, const std::string& text) { shown = text; };
+    dialogs.chooseSaveFile = [](const FileDialogRequest&) { return std::string(); };
+    dialogs.askYesNo = [](const std::string&, const std::string&) { return false; };
+    dialogs.runPrintDialog = [](QPrinter&) { return false; };
     if (!loadParameters(state, dialogs))
         return 1;
     std::printf("%s\n", shown.empty() ? "loaded" : shown.substr(0, shown.find('\r')).c_str());

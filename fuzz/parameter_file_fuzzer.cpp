@@ -2,7 +2,7 @@
 
 #include "core/calculator_state.h"
 #include "core/conversions.h"
-#include "core/dialogs.h"
+#include "platform/dialogs.h"
 #include "core/event_type.h"
 #include "core/input_rules.h"
 #include "params/key_value_reader.h"
@@ -537,11 +537,11 @@ LoadResult checkLoad(const std::string& bytes)
     checkTenths(state.productOnBeltText, state.productTenths);
     checkUntouchedParts(before, state);
 
-    // Without message boxes set the command comes to the same state.
+    // The state never depends on what the message boxes do.
     CalculatorState quiet = before;
-    Dialogs onlyOpen;
-    onlyOpen.chooseOpenFile = [&path](const FileDialogRequest&) { return path; };
-    FUZZ_CHECK(loadParameters(quiet, onlyOpen));
+    Dialogs silent = dialogs;
+    silent.showMessage = [](const std::string&, const std::string&) {};
+    FUZZ_CHECK(loadParameters(quiet, silent));
     FUZZ_CHECK(quiet.knifeSpeed == state.knifeSpeed && quiet.bladeCount == state.bladeCount);
     FUZZ_CHECK(quiet.sliceThickness == state.sliceThickness && quiet.productOnBelt == state.productOnBelt);
     FUZZ_CHECK(quiet.sliceTenths == state.sliceTenths && quiet.productTenths == state.productTenths);

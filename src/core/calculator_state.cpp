@@ -7,7 +7,7 @@ void initCalculatorState(CalculatorState& state)
     state = CalculatorState{};
 
     state.programName = "Tranchex";
-    state.programVersion = "V1.1b";
+    state.programVersion = "V" TRANCHEX_RELEASE;
 
     state.displayTextColour = packedColour(255, 0, 0);
     state.inputTextColour = packedColour(0, 12, 252);

@@ -1,5 +1,7 @@
 #include "core/conversions.h"
 
+#include "core/ascii.h"
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -10,24 +12,6 @@
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool equalsIgnoringCase(const std::string& text, const char* word)
-{
-    std::size_t i = 0;
-    for (; word[i] != '\0'; ++i) {
-        if (i >= text.size())
-            return false;
-        char a = text[i];
-        char b = word[i];
-        if (a >= 'A' && a <= 'Z')
-            a = static_cast<char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z')
-            b = static_cast<char>(b - 'A' + 'a');
-        if (a != b)
-            return false;
-    }
-    return i == text.size();
-}
 
 // A "C" locale of our own: strtod_l then reads the point whatever the
 // process locale is, and the process locale is never touched.
@@ -178,11 +162,11 @@ double parseReal(const std::string& text)
 {
     if (text.empty())
         return 0.0;
-    if (equalsIgnoringCase(text, "+Infinity"))
+    if (equalsIgnoringAsciiCase(text, "+Infinity"))
         return std::numeric_limits<double>::infinity();
-    if (equalsIgnoringCase(text, "-Infinity"))
+    if (equalsIgnoringAsciiCase(text, "-Infinity"))
         return -std::numeric_limits<double>::infinity();
-    if (equalsIgnoringCase(text, "NaN"))
+    if (equalsIgnoringAsciiCase(text, "NaN"))
         return std::numeric_limits<double>::quiet_NaN();
 
     std::size_t start = 0;
@@ -208,8 +192,12 @@ std::int32_t truncateToInteger(double value)
     constexpr double limit = 9223372036854775808.0; // 2^63
     if (std::isnan(value) || value >= limit || value <= -limit)
         return 0;
-    const auto whole = static_cast<std::int64_t>(value); // cuts toward zero
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
+    return lowBits32(static_cast<std::int64_t>(value)); // cuts toward zero
+}
+
+std::int32_t lowBits32(std::int64_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
 
 float roundDown(float value)

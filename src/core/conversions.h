@@ -34,6 +34,9 @@ double parseReal(const std::string& text);
 
 float parseRealSingle(const std::string& text);
 
+// The low 32 bits of the two's complement value, as a 32-bit store keeps them.
+std::int32_t lowBits32(std::int64_t value);
+
 // Cut toward zero in 64 bits, low 32 bits kept; 0 for NaN, infinities and |x| >= 2^63.
 std::int32_t truncateToInteger(double value);
 

@@ -1,5 +1,7 @@
 #include "core/date_stamp.h"
 
+#include "core/ascii.h"
+
 #include <cstdio>
 #include <string>
 
@@ -64,10 +66,7 @@ bool tokenAt(const std::string& mask, std::size_t position, const char* token)
     for (std::size_t i = 0; token[i] != '\0'; ++i) {
         if (position + i >= mask.size())
             return false;
-        char c = mask[position + i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != token[i])
+        if (asciiLower(mask[position + i]) != token[i])
             return false;
     }
     return true;

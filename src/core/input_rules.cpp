@@ -1,25 +1,12 @@
 #include "core/input_rules.h"
 
 #include "core/calculator_state.h"
+#include "core/clamp.h"
 #include "core/conversions.h"
 
 #include <cstdint>
 
 namespace {
-
-std::int32_t clampLowerFirst(std::int32_t value, std::int32_t lower, std::int32_t upper)
-{
-    if (value < lower)
-        value = lower;
-    if (value > upper)
-        value = upper;
-    return value;
-}
-
-std::int32_t low32(std::int64_t value)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-}
 
 struct RealInput {
     double& value;
@@ -43,10 +30,7 @@ std::string applyRealInput(RealInput input, const std::string& fieldText, int sl
     if (eventType == EventType::up && input.upper > input.value)
         input.value = input.value + 1.0;
     // The limits replace the value exactly, dropping its tenths.
-    if (input.value < input.lower)
-        input.value = input.lower;
-    if (input.value > input.upper)
-        input.value = input.upper;
+    input.value = clampLowerFirst<double>(input.value, input.lower, input.upper);
     input.text = realText(input.value);
     return input.text;
 }
@@ -56,7 +40,7 @@ std::string applyRealInput(RealInput input, const std::string& fieldText, int sl
 std::optional<std::string> applyKnifeSpeedField(CalculatorState& state, const std::string& fieldText,
                                                  EventType eventType)
 {
-    state.knifeSpeed = clampLowerFirst(low32(parseInteger(fieldText)), state.knifeSpeedMin, state.knifeSpeedMax);
+    state.knifeSpeed = clampLowerFirst(lowBits32(parseInteger(fieldText)), state.knifeSpeedMin, state.knifeSpeedMax);
     state.knifeSpeedText = integerText(state.knifeSpeed);
     if (eventType != EventType::lostFocus)
         return std::nullopt;
@@ -68,19 +52,15 @@ std::string stepKnifeSpeed(CalculatorState& state, int step)
 {
     // 64 bits so that stepping from a loaded extreme value cannot overflow.
     const std::int64_t stepped = static_cast<std::int64_t>(state.knifeSpeed) + step;
-    std::int64_t value = stepped;
-    if (value < state.knifeSpeedMin)
-        value = state.knifeSpeedMin;
-    if (value > state.knifeSpeedMax)
-        value = state.knifeSpeedMax;
-    state.knifeSpeed = static_cast<std::int32_t>(value);
+    state.knifeSpeed = static_cast<std::int32_t>(
+        clampLowerFirst<std::int64_t>(stepped, state.knifeSpeedMin, state.knifeSpeedMax));
     state.knifeSpeedText = padForDisplay(integerText(state.knifeSpeed), state.speedTextWidth);
     return state.knifeSpeedText;
 }
 
 std::string applyBladeCount(CalculatorState& state, const std::string& fieldText, EventType eventType)
 {
-    std::int32_t count = low32(parseInteger(fieldText));
+    std::int32_t count = lowBits32(parseInteger(fieldText));
     if (eventType == EventType::down && count > state.bladeCountMin)
         count = count - 1;
     if (eventType == EventType::up && count < state.bladeCountMax)

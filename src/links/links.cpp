@@ -46,7 +46,6 @@ std::string openInfoDocument(const CalculatorState& state, const Dialogs& dialog
     request.title = captionText(state) + ": Lade PDF-Datei / Load PDF-File";
     request.initialFolder = infoFolderPath(state);
     request.filterLabel = "Acrobat Reader PDF-File (*.pdf)";
-    request.filterPattern = "*.pdf";
     const std::string chosenDocumentPath = dialogs.chooseOpenFile(request);
     if (!chosenDocumentPath.empty())
         openWithDesktop(chosenDocumentPath);

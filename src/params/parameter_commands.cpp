@@ -1,6 +1,7 @@
 #include "params/parameter_commands.h"
 
 #include "core/calculator_state.h"
+#include "core/clamp.h"
 #include "core/conversions.h"
 #include "core/event_type.h"
 #include "core/input_rules.h"
@@ -24,36 +25,9 @@ const char* const notSavedMessage = "Einstellungsdatei konnte nicht gespeichert 
                                     "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
 const char* const loadingAborted = "\r\rLaden der Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!";
 
-// The file dialogs' longest path; a longer one counts as a failed dialog.
-constexpr qsizetype maxDialogPathLength = 259;
-
 FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::string& action)
 {
-    return {captionText(state) + ": " + action, "", "RZ-TX-File (*." + state.machineType + ")",
-            "*." + state.machineType};
-}
-
-// An unset seam function counts as a cancelled dialog or a No, never as a crash.
-std::string chooseFile(const std::function<std::string(const FileDialogRequest&)>& choose,
-                       const FileDialogRequest& request)
-{
-    if (!choose)
-        return {};
-    std::string path = choose(request);
-    if (QFile::decodeName(QByteArray::fromStdString(path)).size() > maxDialogPathLength)
-        return {};
-    return path;
-}
-
-void showMessage(const Dialogs& dialogs, const std::string& title, const std::string& text)
-{
-    if (dialogs.showMessage)
-        dialogs.showMessage(title, text);
-}
-
-bool askYesNo(const Dialogs& dialogs, const std::string& title, const std::string& text)
-{
-    return dialogs.askYesNo && dialogs.askYesNo(title, text);
+    return {captionText(state) + ": " + action, "", "RZ-TX-File (*." + state.machineType + ")"};
 }
 
 // Left to right, non-overlapping; text joined by a removal is not searched again.
@@ -89,11 +63,7 @@ std::int32_t sliderTenths(const std::string& displayText)
 // would lose a loaded second decimal; only their limits apply here.
 double withinLimits(double value, std::int32_t lower, std::int32_t upper)
 {
-    if (std::isnan(value) || value < lower)
-        return lower;
-    if (value > upper)
-        return upper;
-    return value;
+    return std::isnan(value) ? lower : clampLowerFirst<double>(value, lower, upper);
 }
 
 void takeOverInputs(CalculatorState& state, const KeyValueReader& reader)
@@ -131,11 +101,10 @@ std::string identificationFailure(const CalculatorState& state, const KeyValueRe
 void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 {
     if (state.noBeltSpeed != 0) {
-        showMessage(dialogs, captionText(state), noBeltSpeedMessage);
+        dialogs.showMessage(captionText(state), noBeltSpeedMessage);
         return;
     }
-    const std::string chosen = chooseFile(
-        dialogs.chooseSaveFile,
+    const std::string chosen = dialogs.chooseSaveFile(
         parameterFileRequest(state, "Speichere Einstellungen in Datei / Save Parameters to File"));
 
     // Only the file name loses the extension; folders on the way keep their names.
@@ -148,16 +117,15 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
     const std::string basePath = chosen.substr(0, nameStart) + name;
 
     if (pathExists(basePath + extension)
-        && !askYesNo(dialogs, captionText(state), fileExistsQuestion))
+        && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
         return;
     if (!writeParameterFile(state, basePath))
-        showMessage(dialogs, captionText(state), notSavedMessage);
+        dialogs.showMessage(captionText(state), notSavedMessage);
 }
 
 bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
 {
-    const std::string path = chooseFile(
-        dialogs.chooseOpenFile,
+    const std::string path = dialogs.chooseOpenFile(
         parameterFileRequest(state, "Lade Einstellungen aus Datei / Load Parameters from File"));
     if (path.empty())
         return false;
@@ -168,7 +136,7 @@ bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
     if (failure.empty())
         takeOverInputs(state, reader);
     else
-        showMessage(dialogs, captionText(state), failure);
+        dialogs.showMessage(captionText(state), failure);
     reader.close();
 
     initDisplayTexts(state);

@@ -1,7 +1,8 @@
 #include "print/cut_sheet.h"
 
 #include "core/conversions.h"
-#include "ui/text_codec.h"
+#include "platform/presentation.h"
+#include "platform/text_codec.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,8 +12,11 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,11 +32,6 @@ constexpr QPoint sheetOrigin(250, 20);
 // inch (100 points give 133 units, 50 give 67), the same on every screen.
 constexpr int fontPixelsPerInch = 96;
 
-int sheetFontHeight(const FontSetting& font)
-{
-    return static_cast<int>(std::lround(font.points * static_cast<double>(fontPixelsPerInch) / 72.0));
-}
-
 enum class SheetFont { large, medium };
 enum class SheetColours { ordinary, display };
 
@@ -43,24 +42,6 @@ struct SheetText {
     SheetFont font;
     SheetColours colours;
 };
-
-QColor colourOf(std::int32_t packed)
-{
-    return QColor(colourRed(packed), colourGreen(packed), colourBlue(packed));
-}
-
-QFont sheetFont(const FontSetting& setting)
-{
-    QFont font(fromWindows1252(setting.face));
-    // Where the face is missing, fontconfig picks a sans serif font instead.
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(sheetFontHeight(setting));
-    font.setWeight(setting.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 std::string makerAddressLine(const CalculatorState& state)
 {
@@ -117,15 +98,31 @@ std::vector<SheetText> rowsFromPicture(const CalculatorState& state, const CutSh
     return rows;
 }
 
+struct SheetFonts {
+    QFont large;
+    QFont medium;
+
+    explicit SheetFonts(const CalculatorState& state)
+        : large(qFont(state.largeSheetFont, fontPixelsPerInch)),
+          medium(qFont(state.mediumSheetFont, fontPixelsPerInch))
+    {
+    }
+    const QFont& of(SheetFont font) const { return font == SheetFont::large ? large : medium; }
+};
+
+QRect pictureArea(const CalculatorState& state, const QImage& panelPicture)
+{
+    return QRect(sheetOrigin + QPoint(400, 2100), panelPicture.size() * state.panelPrintScale);
+}
+
 void drawRows(QPainter& painter, const CalculatorState& state, const std::vector<SheetText>& rows)
 {
-    const QFont largeSheetFont = sheetFont(state.largeSheetFont);
-    const QFont mediumSheetFont = sheetFont(state.mediumSheetFont);
-    const QColor ink = colourOf(state.sheetTextColour);
-    const QColor paper = colourOf(state.sheetBackColour);
-    const QColor display = colourOf(state.displayTextColour);
+    const SheetFonts fonts(state);
+    const QColor ink = qColour(state.sheetTextColour);
+    const QColor paper = qColour(state.sheetBackColour);
+    const QColor display = qColour(state.displayTextColour);
     for (const SheetText& row : rows) {
-        painter.setFont(row.font == SheetFont::large ? largeSheetFont : mediumSheetFont);
+        painter.setFont(fonts.of(row.font));
         const bool onDisplay = row.colours == SheetColours::display;
         painter.setPen(onDisplay ? paper : ink);
         painter.setBackground(onDisplay ? display : paper);
@@ -134,6 +131,35 @@ void drawRows(QPainter& painter, const CalculatorState& state, const std::vector
         const QPointF baseline(sheetOrigin.x() + row.dx, sheetOrigin.y() + row.dy + metrics.ascent());
         painter.drawText(baseline, fromWindows1252(row.text));
     }
+}
+
+// Right and bottom edges of everything drawn, in sheet units, measured with
+// the fonts as the device lays them out: the character cells (which the
+// opaque background fills) and any ink beyond them, and the picture.
+QSizeF sheetExtent(QPaintDevice& device, const CalculatorState& state, const QImage& panelPicture,
+                   const CutSheetStamps& stamps)
+{
+    const SheetFonts fonts(state);
+    QRectF covered(pictureArea(state, panelPicture));
+    std::vector<SheetText> rows = rowsAbovePicture(state);
+    const std::vector<SheetText> below = rowsFromPicture(state, stamps);
+    rows.insert(rows.end(), below.begin(), below.end());
+    for (const SheetText& row : rows) {
+        const QFontMetricsF metrics(fonts.of(row.font), &device);
+        const QString text = fromWindows1252(row.text);
+        const QPointF baseline(sheetOrigin.x() + row.dx, sheetOrigin.y() + row.dy + metrics.ascent());
+        const QRectF cell(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+                          metrics.height());
+        covered |= cell | metrics.boundingRect(text).translated(baseline);
+    }
+    return {covered.right(), covered.bottom()};
+}
+
+// The uniform factor that brings a sheet of that extent onto a printable
+// area of that size, both from the area's top left: 1 where it fits.
+double fitScale(QSizeF extent, QSizeF printable)
+{
+    return std::min({1.0, printable.width() / extent.width(), printable.height() / extent.height()});
 }
 
 } // namespace
@@ -154,13 +180,12 @@ void drawCutSheet(QPainter& painter, const CalculatorState& state, const QImage&
     // Plain pixel replication, stored losslessly (not as JPEG) in a PDF.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    const QRect pictureArea(sheetOrigin + QPoint(400, 2100),
-                            panelPicture.size() * state.panelPrintScale);
+    const QRect area = pictureArea(state, panelPicture);
     // The picture covers what lies below it, whatever alpha it carries.
     if (panelPicture.hasAlphaChannel())
-        painter.drawImage(pictureArea, panelPicture.convertToFormat(QImage::Format_RGB32));
+        painter.drawImage(area, panelPicture.convertToFormat(QImage::Format_RGB32));
     else
-        painter.drawImage(pictureArea, panelPicture);
+        painter.drawImage(area, panelPicture);
 
     drawRows(painter, state, rowsFromPicture(state, stamps));
     painter.restore();
@@ -172,8 +197,14 @@ bool paintCutSheet(QPaintDevice& page, const CalculatorState& state, const QImag
     QPainter painter;
     if (!painter.begin(&page))
         return false;
-    painter.scale(page.logicalDpiX() / static_cast<double>(sheetUnitsPerInch),
-                  page.logicalDpiY() / static_cast<double>(sheetUnitsPerInch));
+    const double dotsPerUnitX = page.logicalDpiX() / static_cast<double>(sheetUnitsPerInch);
+    const double dotsPerUnitY = page.logicalDpiY() / static_cast<double>(sheetUnitsPerInch);
+    painter.scale(dotsPerUnitX, dotsPerUnitY);
+    const QSizeF printable(page.width() / dotsPerUnitX, page.height() / dotsPerUnitY);
+    const double fit = fitScale(sheetExtent(page, state, panelPicture, stamps), printable);
+    // Where the sheet fits, its layout stays exactly as it is.
+    if (fit < 1.0)
+        painter.scale(fit, fit);
     drawCutSheet(painter, state, panelPicture, stamps);
     return painter.end();
 }

@@ -27,7 +27,9 @@ void drawCutSheet(QPainter& painter, const CalculatorState& state, const QImage&
                   const CutSheetStamps& stamps);
 
 // Paints the sheet onto a page device (a QPrinter or QPdfWriter whose
-// settings are final) in sheet units; for a printer this starts and ends
-// the document and its single page. False when painting cannot begin.
+// settings are final) in sheet units, shrunk uniformly towards the printable
+// area's top left when the paper is too small for it; for a printer this
+// starts and ends the document and its single page. False when painting
+// cannot begin.
 bool paintCutSheet(QPaintDevice& page, const CalculatorState& state, const QImage& panelPicture,
                    const CutSheetStamps& stamps);

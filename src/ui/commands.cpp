@@ -14,7 +14,7 @@ Commands makeCommands(MainWindow& main, CalculatorState& state, const Dialogs& d
             showLoadedInputs(main, state);
     };
     commands.print = [&main, &state, dialogs] {
-        printCutSheet(state, main.pictures.panel, systemCutSheetPrinting(main.window.get(), dialogs.showMessage));
+        printCutSheet(state, main.pictures.panel, dialogs);
     };
     commands.openWebsite = [&state] { openWebsite(state); };
     commands.sendEmail = [&state] { sendEmail(state); };

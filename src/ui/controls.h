@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,33 @@ enum class ControlId {
 
 constexpr int controlCount = static_cast<int>(ControlId::qrImage) + 1;
 
-enum class ControlKind { imageView, textField, imageButton, frame, staticText, spinField, slider, button };
-enum class FontRole { none, display, field, button };
-enum class ColourRole { none, display, input };
+// The window's inner size; every control lies within it.
+constexpr int windowWidth = 1205;
+constexpr int windowHeight = 565;
 
+enum class ControlKind { imageView, textField, imageButton, frame, staticText, spinField, slider, button };
+// none: the window's small font; fitted: that font, smaller where a line
+// would not fit the control.
+enum class FontRole { none, fitted, display, field, button };
+enum class ColourRole { none, display, input };
+// Whether clicking the control, or moving a slider, raises a click event.
+enum class Clicks { ignored, raised };
+// Whether the control takes input; the documents link only works while the
+// information folder can be listed.
+enum class Enabled { always, never, withInfoFolder };
+// Which of the decoded pictures an image view or image button shows.
+enum class PictureRole { none, panel, knifeDown, knifeUp, machine, qr };
+// The edge of an image view or static text; the wide one is two pixels.
+enum class Border { none, sunken, sunkenWide };
+// Across a text field, spin field or static text; down, the text is always centred.
+enum class TextAlign { left, centre, right };
+// What the operator may type into a text field or a spin field's text; each
+// typed change of a digits field raises a change event.
+enum class Entry { readOnly, digits };
+
+// One row of the table. The columns after the tooltip have defaults, so a row
+// lists them only as far as its last value that differs; a new column goes at
+// the end with a default and the builder applies it.
 struct ControlDescriptor {
     ControlId id;
     const char* name; // the widget's objectName
@@ -54,6 +78,25 @@ struct ControlDescriptor {
     ColourRole colour;
     std::string text;    // Windows-1252; caption or initial text
     std::string tooltip; // Windows-1252; "" for none
+    Clicks clicks = Clicks::ignored;
+    Enabled enabled = Enabled::always;
+    PictureRole picture = PictureRole::none;
+    Border border = Border::none;
+    TextAlign align = TextAlign::left;
+    Entry entry = Entry::readOnly;
+    // For assistive technology. A field or slider has no caption of its own:
+    // it is named by the frame caption or panel label it sits on. Other
+    // controls are named by their caption, else by their tooltip.
+    std::string label = "";
+    // Read with the tooltip, which describes the control.
+    std::string range = "";
+    // The frame the control lies in; the frame then labels it.
+    std::optional<ControlId> frame = std::nullopt;
+    // A spin field's input limits, offered to assistive technology.
+    struct Limits {
+        int minimum = 0;
+        int maximum = 0;
+    } limits = {};
 };
 
 // Every control with its place, look and texts, composed from the state once.

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,12 +61,16 @@ bool EventSource::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto id = static_cast<ControlId>(control.toInt());
     switch (event->type()) {
+    // A context menu takes the focus and gives it back: the operator has not
+    // left the field, so an unfinished number must not be rewritten.
     case QEvent::FocusIn:
-        if (watched->property(focusProperty).toBool())
+        if (watched->property(focusProperty).toBool()
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             raise(id, EventType::focus);
         break;
     case QEvent::FocusOut:
-        if (watched->property(focusProperty).toBool())
+        if (watched->property(focusProperty).toBool()
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             raise(id, EventType::lostFocus);
         break;
     case QEvent::MouseButtonPress:

@@ -42,6 +42,7 @@ public:
     WaitResult wait(int timeoutMs);
 
     bool pending() const { return !queue_.empty() || closeRequested_; }
+    bool programIsWriting() const { return programWrites_ > 0; }
 
     // While one of these lives, the program's own writes raise no event.
     class ProgramWrite {

@@ -2,14 +2,10 @@
 
 #include <QPainter>
 
-ImageView::ImageView(const QImage& picture, bool border, QWidget* parent)
+ImageView::ImageView(const QImage& picture, QWidget* parent)
     : QFrame(parent)
     , picture_(picture)
 {
-    if (border) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
-    }
 }
 
 void ImageView::paintEvent(QPaintEvent* event)

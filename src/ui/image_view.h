@@ -8,7 +8,7 @@
 class ImageView : public QFrame {
     Q_OBJECT
 public:
-    ImageView(const QImage& picture, bool border, QWidget* parent = nullptr);
+    explicit ImageView(const QImage& picture, QWidget* parent = nullptr);
     const QImage& picture() const { return picture_; }
 
 protected:

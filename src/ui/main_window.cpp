@@ -2,12 +2,16 @@
 
 #include "core/calculator_state.h"
 #include "links/links.h"
+#include "platform/presentation.h"
+#include "platform/text_codec.h"
 #include "pictures.h"
 #include "ui/bitmap.h"
+#include "ui/accessibility.h"
 #include "ui/digits_only.h"
+#include "ui/focus_ring.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
-#include "ui/text_codec.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,31 +23,17 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
-
-QColor toQColor(std::int32_t colour)
-{
-    return QColor(colourRed(colour), colourGreen(colour), colourBlue(colour));
-}
 
 const FontSetting controlFont{"Arial", 8, false};
 
 struct Fonts {
     QFont display, field, button;
 };
-
-QFont makeFont(const FontSetting& setting, double pixelsPerInch)
-{
-    QFont font(QString::fromStdString(setting.face));
-    font.setPixelSize(fontPixelHeight(setting.points, pixelsPerInch));
-    font.setBold(setting.bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 double screenPixelsPerInch()
 {
@@ -52,73 +42,199 @@ double screenPixelsPerInch()
     return dpi > 0.0 ? dpi : 96.0;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
+// The machine's light field and face, fixed together with a fixed text
+// colour: on a dark desktop palette the blue and red digits would otherwise
+// stand on dark grey.
+const QColor lightFieldBackground(255, 255, 255);
+const QColor lightFaceColour(239, 239, 239);
+
+// A read-only field shows the face colour, an editable or spin field the
+// field background; with a fixed text colour both are the light ones.
+void setFieldColours(QWidget* widget, std::optional<QColor> text, bool face)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::WindowText, colour);
+    QPalette palette;
+    if (text) {
+        palette.setColor(QPalette::Text, *text);
+        palette.setColor(QPalette::WindowText, *text);
+        palette.setColor(QPalette::Base, face ? lightFaceColour : lightFieldBackground);
+    } else if (face) {
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    }
     widget->setPalette(palette);
 }
 
-// The English half of a bilingual tooltip, for screen readers.
-QString englishHalf(const QString& tooltip)
+std::optional<QColor> fixedTextColour(ColourRole role, const CalculatorState& state)
 {
-    const qsizetype separator = tooltip.indexOf(QStringLiteral(" / "));
-    return separator < 0 ? tooltip : tooltip.mid(separator + 3);
+    switch (role) {
+    case ColourRole::display: return qColour(state.displayTextColour);
+    case ColourRole::input: return qColour(state.inputTextColour);
+    case ColourRole::none: break;
+    }
+    return std::nullopt;
 }
 
-QSize imageViewSize(const QImage& picture, bool border)
+// The largest size of the font, at most its own, at which every line fits.
+QFont fittedFont(QFont font, const QStringList& lines, int width)
+{
+    for (int pixels = font.pixelSize(); pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (std::all_of(lines.begin(), lines.end(),
+                        [&](const QString& line) { return metrics.horizontalAdvance(line) <= width; }))
+            break;
+    }
+    return font;
+}
+
+// What assistive technology announces: a field's label, else the caption
+// Qt reads itself, else the tooltip; the tooltip and the range describe it.
+void setAccessibleTexts(QWidget* widget, const ControlDescriptor& row)
+{
+    if (!row.label.empty())
+        widget->setAccessibleName(fromWindows1252(row.label));
+    else if (row.text.empty() && !row.tooltip.empty())
+        widget->setAccessibleName(fromWindows1252(row.tooltip));
+    std::string description = row.tooltip;
+    if (!row.range.empty())
+        description += (description.empty() ? "" : " ") + row.range;
+    if (!description.empty())
+        widget->setAccessibleDescription(fromWindows1252(description));
+}
+
+QSize imageViewSize(const QImage& picture, int frameWidth)
 {
     if (picture.isNull())
         return {100, 100};
-    const int edge = border ? 4 : 0;
-    return {picture.width() + edge, picture.height() + edge};
+    return picture.size() + QSize(2 * frameWidth, 2 * frameWidth);
 }
 
-QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pictures& pictures, const Fonts& fonts,
-                       const CalculatorState& state)
+const QImage& pictureFor(const Pictures& pictures, PictureRole role)
 {
-    QWidget* parent = main.window.get();
+    static const QImage none;
+    switch (role) {
+    case PictureRole::panel: return pictures.panel;
+    case PictureRole::knifeDown: return pictures.knifeDown;
+    case PictureRole::knifeUp: return pictures.knifeUp;
+    case PictureRole::machine: return pictures.machine;
+    case PictureRole::qr: return pictures.qr;
+    case PictureRole::none: break;
+    }
+    return none;
+}
+
+// The listing can be started when the folder exists and can be read;
+// whether it holds PDF files does not matter.
+bool infoFolderReadable(const CalculatorState& state)
+{
+    const QDir folder(QString::fromLocal8Bit(infoFolderPath(state).c_str()));
+    return folder.exists() && folder.isReadable();
+}
+
+void setBorder(QFrame* frame, Border border)
+{
+    if (border == Border::none)
+        return;
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(border == Border::sunkenWide ? 2 : 1);
+}
+
+Qt::Alignment alignmentOf(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlign::right: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+const char* const programTextProperty = "tranchexProgramText";
+
+void setEntry(QLineEdit* field, Entry entry, EventSource& events, ControlId id)
+{
+    switch (entry) {
+    case Entry::readOnly:
+        field->setReadOnly(true);
+        // Qt's accessible line edit writes even into a read-only field: what
+        // the program did not write is put back at once.
+        field->setProperty(programTextProperty, field->text());
+        QObject::connect(field, &QLineEdit::textChanged, field, [field, &events](const QString& text) {
+            if (events.programIsWriting())
+                field->setProperty(programTextProperty, text);
+            else if (text != field->property(programTextProperty).toString())
+                field->setText(field->property(programTextProperty).toString());
+        });
+        break;
+    case Entry::digits:
+        field->setReadOnly(false);
+        field->installEventFilter(new DigitsOnly(field));
+        // Any change but the program's own counts as typed, also text that
+        // assistive technology writes.
+        QObject::connect(field, &QLineEdit::textChanged, &events, [&events, id] {
+            if (!events.programIsWriting())
+                events.raise(id, EventType::change);
+        });
+        break;
+    }
+}
+
+bool startsEnabled(Enabled enabled, bool infoFolderReadable)
+{
+    switch (enabled) {
+    case Enabled::never: return false;
+    case Enabled::withInfoFolder: return infoFolderReadable;
+    case Enabled::always: break;
+    }
+    return true;
+}
+
+// What the rows draw on besides themselves.
+struct Resources {
+    const Pictures& pictures;
+    const Fonts& fonts;
+    const CalculatorState& state;
+    bool infoFolderReadable;
+};
+
+QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Resources& resources)
+{
+    QWidget* parent = row.frame ? control(main, *row.frame) : main.window.get();
     EventSource& events = *main.events;
     const QString text = fromWindows1252(row.text);
+    const bool clicks = row.clicks == Clicks::raised;
+    const auto raiseClick = [&events, id = row.id] { events.raise(id, EventType::click); };
     QWidget* widget = nullptr;
-    QRect geometry(row.x, row.y, row.width, row.height);
+    // Table places are in the window; a control in a frame is placed in it.
+    QRect geometry(parent->mapFrom(main.window.get(), QPoint(row.x, row.y)), QSize(row.width, row.height));
 
     switch (row.kind) {
     case ControlKind::imageView: {
-        const QImage& picture = row.id == ControlId::panelImage     ? pictures.panel
-                                : row.id == ControlId::machineImage ? pictures.machine
-                                                                     : pictures.qr;
-        const bool border = row.id == ControlId::panelImage;
-        widget = new ImageView(picture, border, parent);
-        geometry.setSize(imageViewSize(picture, border));
-        if (row.id != ControlId::panelImage)
-            events.watchClicks(widget, row.id);
+        const QImage& picture = pictureFor(resources.pictures, row.picture);
+        auto* view = new ImageView(picture, parent);
+        setBorder(view, row.border);
+        geometry.setSize(imageViewSize(picture, view->frameWidth()));
+        if (clicks)
+            events.watchClicks(view, row.id);
+        widget = view;
         break;
     }
     case ControlKind::textField: {
         auto* field = new QLineEdit(text, parent);
-        field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (row.id == ControlId::knifeSpeedField) {
-            field->installEventFilter(new DigitsOnly(field));
-            QObject::connect(field, &QLineEdit::textEdited, &events,
-                             [&events, id = row.id] { events.raise(id, EventType::change); });
-        } else {
-            field->setReadOnly(true);
-        }
+        field->setAlignment(alignmentOf(row.align));
+        setEntry(field, row.entry, events, row.id);
         events.watchFocus(field, row.id);
         widget = field;
         break;
     }
     case ControlKind::imageButton: {
         auto* button = new QPushButton(parent);
-        const QImage& picture = row.id == ControlId::knifeDownButton ? pictures.knifeDown : pictures.knifeUp;
+        const QImage& picture = pictureFor(resources.pictures, row.picture);
         if (!picture.isNull()) {
             button->setIcon(QIcon(QPixmap::fromImage(picture)));
             button->setIconSize(picture.size());
         }
-        QObject::connect(button, &QPushButton::clicked, &events,
-                         [&events, id = row.id] { events.raise(id, EventType::click); });
+        if (clicks)
+            QObject::connect(button, &QPushButton::clicked, &events, raiseClick);
         widget = button;
         break;
     }
@@ -130,18 +246,17 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pic
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         auto* label = new QLabel(shown, parent);
         label->setTextFormat(Qt::PlainText);
-        if (row.id == ControlId::makerAddressText) {
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        } else {
-            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        }
+        label->setAlignment(alignmentOf(row.align));
+        setBorder(label, row.border);
         widget = label;
         break;
     }
     case ControlKind::spinField: {
         auto* spin = new SpinField(parent);
         spin->textPart()->setText(text);
+        spin->setLimits(row.limits.minimum, row.limits.maximum);
+        spin->setAlignment(alignmentOf(row.align));
+        setEntry(spin->textPart(), row.entry, events, row.id);
         QObject::connect(spin, &SpinField::stepRequested, &events, [&events, id = row.id](bool up) {
             events.raise(id, up ? EventType::up : EventType::down);
         });
@@ -156,15 +271,15 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pic
         slider->setTickInterval(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setValue(0);
-        QObject::connect(slider, &QSlider::valueChanged, &events,
-                         [&events, id = row.id] { events.raise(id, EventType::click); });
+        if (clicks)
+            QObject::connect(slider, &QSlider::valueChanged, &events, raiseClick);
         widget = slider;
         break;
     }
     case ControlKind::button: {
         auto* button = new QPushButton(text, parent);
-        QObject::connect(button, &QPushButton::clicked, &events,
-                         [&events, id = row.id] { events.raise(id, EventType::click); });
+        if (clicks)
+            QObject::connect(button, &QPushButton::clicked, &events, raiseClick);
         widget = button;
         break;
     }
@@ -173,52 +288,35 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Pic
     widget->setObjectName(QString::fromLatin1(row.name));
     widget->setGeometry(geometry);
     switch (row.font) {
-    case FontRole::display: widget->setFont(fonts.display); break;
-    case FontRole::field: widget->setFont(fonts.field); break;
-    case FontRole::button: widget->setFont(fonts.button); break;
+    case FontRole::display: widget->setFont(resources.fonts.display); break;
+    case FontRole::field: widget->setFont(resources.fonts.field); break;
+    case FontRole::button: widget->setFont(resources.fonts.button); break;
+    case FontRole::fitted: {
+        auto* frame = qobject_cast<QFrame*>(widget);
+        const int width = frame != nullptr ? frame->contentsRect().width() : widget->width();
+        widget->setFont(fittedFont(widget->font(), text.split(QLatin1Char('\r')), width));
+        break;
+    }
     case FontRole::none: break;
     }
-    if (row.colour == ColourRole::display)
-        setTextColour(widget, toQColor(state.displayTextColour));
-    else if (row.colour == ColourRole::input)
-        setTextColour(widget, toQColor(state.inputTextColour));
+    if (row.kind == ControlKind::textField || row.kind == ControlKind::spinField)
+        setFieldColours(widget, fixedTextColour(row.colour, resources.state),
+                        row.kind == ControlKind::textField && row.entry == Entry::readOnly);
     if (!row.tooltip.empty()) {
-        const QString tooltip = fromWindows1252(row.tooltip);
-        widget->setToolTip(tooltip);
-        widget->setAccessibleName(englishHalf(tooltip));
+        // A spin field's tip shows over its text, not over the arrows.
+        auto* spin = qobject_cast<SpinField*>(widget);
+        (spin != nullptr ? static_cast<QWidget*>(spin->textPart()) : widget)->setToolTip(fromWindows1252(row.tooltip));
     }
-    if (row.id == ControlId::panelImage)
+    setAccessibleTexts(widget, row);
+    // Tooltips also while another window is active.
+    widget->setAttribute(Qt::WA_AlwaysShowToolTips);
+    if (!startsEnabled(row.enabled, resources.infoFolderReadable))
         widget->setEnabled(false);
     widget->show();
     return widget;
 }
 
-// The listing can be started when the folder exists and can be read;
-// whether it holds PDF files does not matter.
-bool infoFolderReadable(const CalculatorState& state)
-{
-    const QDir folder(QString::fromLocal8Bit(infoFolderPath(state).c_str()));
-    return folder.exists() && folder.isReadable();
-}
-
-void centreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen();
-    if (screen == nullptr)
-        return;
-    const QSize available = screen->size();
-    const QSize outer = window->frameGeometry().size();
-    const int left = (available.width() - std::min(available.width(), outer.width())) / 2;
-    const int top = (available.height() - std::min(available.height(), outer.height())) / 2;
-    window->move(left, top);
-}
-
 } // namespace
-
-int fontPixelHeight(int points, double pixelsPerInch)
-{
-    return static_cast<int>(std::lround(points * pixelsPerInch / 72.0));
-}
 
 Pictures loadPictures()
 {
@@ -230,8 +328,8 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
 {
     const double dpi = screenPixelsPerInch();
     // The sheet's fonts are made by the print command, in the sheet's units.
-    const Fonts fonts{makeFont(state.displayFont, dpi), makeFont(state.fieldFont, dpi),
-                      makeFont(state.buttonFont, dpi)};
+    const Fonts fonts{qFont(state.displayFont, dpi), qFont(state.fieldFont, dpi),
+                      qFont(state.buttonFont, dpi)};
 
     main.pictures = pictures;
     main.events = std::make_unique<EventSource>();
@@ -245,19 +343,20 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     // Frames, sliders and the address have no font of their own. The
     // layout's captions fit this small Arial; the wider default font of
     // Linux desktops would cut them off.
-    window->setFont(makeFont(controlFont, dpi));
-    window->setFixedSize(1205, 565);
+    window->setFont(qFont(controlFont, dpi));
+    window->setFixedSize(windowWidth, windowHeight);
+    window->setAttribute(Qt::WA_AlwaysShowToolTips);
     main.events->watchClose(window);
+    installAccessibility();
 
-    for (const ControlDescriptor& row : controlTable(state)) {
-        main.controls[static_cast<std::size_t>(row.id)] = createControl(main, row, pictures, fonts, state);
-        if (row.id == ControlId::documentsLink && !infoFolderReadable(state))
-            control(main, ControlId::documentsLink)->setEnabled(false);
-    }
+    const Resources resources{pictures, fonts, state, infoFolderReadable(state)};
+    for (const ControlDescriptor& row : controlTable(state))
+        main.controls[static_cast<std::size_t>(row.id)] = createControl(main, row, resources);
 
     // The window itself holds the focus at first: a field that got it would
     // raise a focus event, and nothing may be computed before the operator acts.
     window->setFocus();
+    new FocusRing(window);
     window->show();
     centreOnScreen(window);
 }
@@ -267,26 +366,31 @@ QWidget* control(const MainWindow& main, ControlId id)
     return main.controls[static_cast<std::size_t>(id)];
 }
 
+void wrongControlClass(const MainWindow& main, ControlId id, const char* asked)
+{
+    const QWidget* widget = control(main, id);
+    const QByteArray name = widget != nullptr ? widget->objectName().toLatin1() : QByteArray("(not built)");
+    const char* built = widget != nullptr ? widget->metaObject()->className() : "nothing";
+    qFatal("Control %d %s was built as %s, asked for as %s", static_cast<int>(id), name.constData(), built, asked);
+}
+
 void showResults(MainWindow& main, const CalculatorState& state)
 {
     EventSource::ProgramWrite guard(*main.events);
-    static_cast<QLineEdit*>(control(main, ControlId::beltSpeedDisplay))->setText(fromWindows1252(state.beltSpeedText));
-    auto* capacity = static_cast<QLineEdit*>(control(main, ControlId::capacityDisplay));
+    controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(fromWindows1252(state.beltSpeedText));
+    auto* capacity = controlAs<QLineEdit>(main, ControlId::capacityDisplay);
     capacity->setText(fromWindows1252(state.capacityText));
-    if (state.noBeltSpeed != 0)
-        setTextColour(capacity, toQColor(state.displayTextColour));
-    else
-        capacity->setPalette(QPalette());
+    setFieldColours(capacity, state.noBeltSpeed != 0 ? std::optional(qColour(state.displayTextColour)) : std::nullopt,
+                    true);
 }
 
 namespace {
 
 QLineEdit* lineEditOf(const MainWindow& main, ControlId field)
 {
-    QWidget* widget = control(main, field);
-    if (auto* spin = qobject_cast<SpinField*>(widget))
+    if (auto* spin = qobject_cast<SpinField*>(control(main, field)))
         return spin->textPart();
-    return qobject_cast<QLineEdit*>(widget);
+    return controlAs<QLineEdit>(main, field);
 }
 
 } // namespace
@@ -304,11 +408,11 @@ void setFieldText(MainWindow& main, ControlId field, const std::string& text)
 
 int sliderPosition(const MainWindow& main, ControlId slider)
 {
-    return static_cast<QSlider*>(control(main, slider))->value();
+    return controlAs<QSlider>(main, slider)->value();
 }
 
 void setSliderPosition(MainWindow& main, ControlId slider, int position)
 {
     EventSource::ProgramWrite guard(*main.events);
-    static_cast<QSlider*>(control(main, slider))->setValue(position);
+    controlAs<QSlider>(main, slider)->setValue(position);
 }

@@ -25,7 +25,7 @@ struct MainWindow {
     std::unique_ptr<QWidget> window;
     std::array<QWidget*, controlCount> controls{};
     std::unique_ptr<EventSource> events;
-    // Type of the control event being dispatched; the input rules read it.
+    // Type of the control event being dispatched, handed to the input rules.
     EventType currentEventType = EventType::click;
 };
 
@@ -40,11 +40,23 @@ void showResults(MainWindow& main, const CalculatorState& state);
 
 QWidget* control(const MainWindow& main, ControlId id);
 
+// Stops the program: the control is not of the widget class asked for.
+[[noreturn]] void wrongControlClass(const MainWindow& main, ControlId id, const char* asked);
+
+// The control as the widget class it was built as. Asking for another class
+// stops the program, in release builds too, instead of writing into a widget
+// of the wrong kind.
+template <typename Widget>
+Widget* controlAs(const MainWindow& main, ControlId id)
+{
+    auto* widget = qobject_cast<Widget*>(control(main, id));
+    if (widget == nullptr)
+        wrongControlClass(main, id, Widget::staticMetaObject.className());
+    return widget;
+}
+
 // Reading and writing controls; writes raise no event.
 std::string fieldText(const MainWindow& main, ControlId field);
 void setFieldText(MainWindow& main, ControlId field, const std::string& text);
 int sliderPosition(const MainWindow& main, ControlId slider);
 void setSliderPosition(MainWindow& main, ControlId slider, int position);
-
-// Pixel height of a font of the given points on a screen of the given pixels per inch.
-int fontPixelHeight(int points, double pixelsPerInch);

@@ -1,14 +1,58 @@
 #include "ui/qt_dialogs.h"
 
-#include "ui/text_codec.h"
+#include "platform/text_codec.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
 
 namespace {
 
-// The longest path the dialogs hand on; a longer one counts as a failed dialog.
-constexpr std::size_t maxPathLength = 259;
+// The longest path the dialogs hand on, in characters; a longer one counts as a failed dialog.
+constexpr qsizetype maxPathLength = 259;
+
+// Characters as the operator sees them: a pair of UTF-16 surrogates is one.
+qsizetype characterCount(const QString& text)
+{
+    return text.size() - std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// The folder a chosen path lies in, when it does not exist; "" otherwise.
+QString missingFolder(const QString& path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    return folder.isDir() ? QString() : QDir::toNativeSeparators(folder.filePath());
+}
+
+void warnMissingFolder(QWidget* dialog, const QString& folder)
+{
+    QMessageBox::warning(dialog, dialog->windowTitle(),
+                         QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                             .arg(folder));
+}
+
+// Qt's own dialog in AnyFile mode hands on a typed path whose folder is
+// missing; this one stays open and says so, as the platform dialogs do.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const QString folder = files.isEmpty() ? QString() : missingFolder(files.constFirst());
+        if (!folder.isEmpty()) {
+            warnMissingFolder(this, folder);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 // Message texts separate statement and consequence with "\r\r".
 QString messageText(const std::string& text)
@@ -21,19 +65,37 @@ QString messageText(const std::string& text)
 
 std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, fromWindows1252(request.title),
-                       request.initialFolder.empty() ? QStringLiteral(".")
-                                                     : QString::fromLocal8Bit(request.initialFolder.c_str()));
+    FileDialog dialog(parent, fromWindows1252(request.title),
+                      request.initialFolder.empty() ? QStringLiteral(".")
+                                                    : QString::fromLocal8Bit(request.initialFolder.c_str()));
     dialog.setAcceptMode(mode);
     // The file itself need not exist, only its folder; replacing is asked by the command.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setNameFilter(fromWindows1252(request.filterLabel));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const std::string path = dialog.selectedFiles().constFirst().toLocal8Bit().toStdString();
-    return path.size() > maxPathLength ? std::string() : path;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString path = dialog.selectedFiles().constFirst();
+        // A desktop's native dialog closes without asking accept(): asked again.
+        const QString folder = missingFolder(path);
+        if (folder.isEmpty())
+            return characterCount(path) > maxPathLength ? std::string() : path.toLocal8Bit().toStdString();
+        warnMissingFolder(&dialog, folder);
+    }
+}
+
+bool runPrintDialog(QWidget* parent, QPrinter& printer)
+{
+    // Without a preset name the dialog's "Print to File (PDF)" choice, the
+    // only one on a machine without printers, offers the home folder itself.
+    // The dialog still starts from the default printer when there is one.
+    printer.setOutputFileName(QDir::home().filePath(printer.docName() + QStringLiteral(".pdf")));
+    QPrintDialog dialog(&printer, parent);
+    // The dialog's page range; the command always sends exactly one page.
+    dialog.setMinMax(1, 65535);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace
@@ -57,5 +119,6 @@ Dialogs qtDialogs(QWidget* parent)
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;
     };
+    dialogs.runPrintDialog = [parent](QPrinter& printer) { return runPrintDialog(parent, printer); };
     return dialogs;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dialogs.h"
+#include "platform/dialogs.h"
 
 class QWidget;
 

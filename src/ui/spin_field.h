@@ -11,6 +11,11 @@ public:
     void stepBy(int steps) override;
     QLineEdit* textPart() const { return lineEdit(); }
 
+    // The input's limits, for assistive technology; the input rules clamp.
+    void setLimits(int minimum, int maximum);
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+
 signals:
     void stepRequested(bool up);
 
@@ -18,4 +23,9 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    int minimum_ = 0;
+    int maximum_ = 0;
 };

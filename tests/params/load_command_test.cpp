@@ -126,7 +126,6 @@ TEST(LoadParametersTest, AsksForTheFileAndChangesNothingOnCancel)
     EXPECT_EQ(request.title, "Tranchex RZ10 V1.1b: Lade Einstellungen aus Datei / Load Parameters from File");
     EXPECT_EQ(request.initialFolder, "");
     EXPECT_EQ(request.filterLabel, "RZ-TX-File (*.RZ10)");
-    EXPECT_EQ(request.filterPattern, "*.RZ10");
     EXPECT_TRUE(operatorAnswers.messages.empty());
     expectInputs(state, unchanged);
     EXPECT_EQ(state.knifeSpeedText, "typed");

@@ -58,13 +58,13 @@ TEST(SaveParametersTest, AsksForTheFileAndEndsSilentlyOnCancel)
     EXPECT_EQ(request.title, "Tranchex RZ10 V1.1b: Speichere Einstellungen in Datei / Save Parameters to File");
     EXPECT_EQ(request.initialFolder, "");
     EXPECT_EQ(request.filterLabel, "RZ-TX-File (*.RZ10)");
-    EXPECT_EQ(request.filterPattern, "*.RZ10");
     EXPECT_TRUE(operatorAnswers.messages.empty());
     EXPECT_TRUE(operatorAnswers.questions.empty());
 }
 
 TEST(SaveParametersTest, ChosenNamesBecomeFileNames)
 {
+    // The dialog alone limits the path's length; the command takes what it hands on.
     const std::string longFolder =
         std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
     const struct {
@@ -84,7 +84,7 @@ TEST(SaveParametersTest, ChosenNamesBecomeFileNames)
         {"only extensions", ".RZ10.RZ10", {}, {}},
         {"folder keeps its name", "Data.RZ10x/Test", {"Data.RZ10x"}, {"Data.RZ10x/Test.RZ10"}},
         {"folder named like the file", "Test.RZ10/Test.RZ10", {"Test.RZ10"}, {"Test.RZ10/Test.RZ10"}},
-        {"path too long for the dialog", longFolder + "/Test", {longFolder}, {}},
+        {"long path from the dialog", longFolder + "/Test", {longFolder}, {longFolder + "/Test.RZ10"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,7 +4,7 @@
 #include "core/calculator_state.h"
 #include "core/date_stamp.h"
 #include "print/cut_sheet.h"
-#include "print/sample_panel.h"
+#include "sample_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "core/calculator_state.h"
 #include "core/date_stamp.h"
 #include "print/print_command.h"
-#include "print/sample_panel.h"
+#include "sample_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +50,14 @@ struct ScriptedPrinting {
         QPointF paintTopLeft;
     } seen;
 
-    CutSheetPrinting seam()
+    Dialogs dialogs()
     {
-        CutSheetPrinting printing;
-        printing.showMessage = [this](const std::string& title, const std::string& text) {
+        Dialogs d;
+        d.showMessage = [this](const std::string& title, const std::string& text) {
             log.push_back("message");
             messages.emplace_back(title, text);
         };
-        printing.runPrintDialog = [this](QPrinter& printer) {
+        d.runPrintDialog = [this](QPrinter& printer) {
             log.push_back("dialog");
             seen.copies = printer.copyCount();
             seen.docName = printer.docName();
@@ -66,13 +66,19 @@ struct ScriptedPrinting {
             seen.paintTopLeft = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
             return confirmed;
         };
-        // The first reading is the command's moment; a later one would be the new year.
-        printing.readClock = [this] {
+        return d;
+    }
+
+    // The first reading is the command's moment; a later one would be the new year.
+    std::function<DateValue()> clock()
+    {
+        return [this] {
             log.push_back("clock");
             return log.size() == 1 ? lastSecondOf2016 : dateValueOf(2017, 1, 1, 0, 0, 1);
         };
-        return printing;
     }
+
+    void print(const CalculatorState& state) { printCutSheet(state, samplePanel::picture(), dialogs(), clock()); }
 };
 
 class PrintCommandTest : public ::testing::Test {
@@ -101,23 +107,96 @@ protected:
     ScriptedPrinting script;
 };
 
+// Ten blades of 148 mm at the start-up knife speed need a belt far beyond its maximum.
+void giveNoBeltSpeed(CalculatorState& state)
+{
+    state.bladeCount = 10;
+    state.bladeCountText = "10";
+    state.sliceThickness = 148;
+    state.sliceThicknessText = "148";
+}
+
+// The refusal goes by the inputs, also before the window has computed the
+// flag (the inputs loaded or typed, the results not yet shown).
 TEST_F(PrintCommandTest, WithoutBeltSpeedOnlyTheRefusalIsShown)
+{
+    for (const bool flagComputed : {true, false}) {
+        SCOPED_TRACE(flagComputed ? "flag computed" : "flag not yet computed");
+        initCalculatorState(state);
+        giveNoBeltSpeed(state);
+        state.noBeltSpeed = flagComputed ? 1 : 0;
+        script = ScriptedPrinting();
+        script.dialogAnswer = choosePdf(600, true);
+        script.print(state);
+
+        EXPECT_EQ(script.log, std::vector<std::string>{"message"});
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages[0].first, "Tranchex RZ10 V1.1b");
+        EXPECT_EQ(script.messages[0].second, refusal);
+        EXPECT_FALSE(QFileInfo::exists(pdfPath));
+    }
+}
+
+// A flag left over from earlier inputs does not refuse inputs that have a belt speed.
+TEST_F(PrintCommandTest, LeftOverRefusalFlagDoesNotStopAPrintableSheet)
 {
     state.noBeltSpeed = 1;
     script.dialogAnswer = choosePdf(600, true);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
-    EXPECT_EQ(script.log, std::vector<std::string>{"message"});
-    ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0].first, "Tranchex RZ10 V1.1b");
-    EXPECT_EQ(script.messages[0].second, refusal);
-    EXPECT_FALSE(QFileInfo::exists(pdfPath));
+    EXPECT_EQ(script.log, (std::vector<std::string>{"clock", "dialog"}));
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_TRUE(QFileInfo::exists(pdfPath));
+}
+
+// Right after start-up the window's capacity still reads "0" and its belt
+// speed is the profile's; the sheet shows what the inputs give.
+TEST_F(PrintCommandTest, SheetShowsTheResultsOfTheInputsNotTheWindowsLastTexts)
+{
+    const struct {
+        const char* name;
+        void (*change)(CalculatorState&);
+        ExpectedRow bladeRow;
+        ExpectedRow productRow;
+        ExpectedRow beltSpeed;
+    } cases[] = {
+        {"start-up", [](CalculatorState&) {},
+         {250, 920, "Klingenanzahl / Quantity of Blades: 2 St\u00fcck/Pieces"},
+         {250, 1220, "Produkt auf dem Band / Product on the Belt: 4 kg/m   (~1418 kg/h)"},
+         {1010, 2330, "34"}},
+        // 5 mm x 3 blades at 75 %: belt speed 51, 2127 kg/h.
+        {"three blades, not yet computed",
+         [](CalculatorState& s) {
+             s.bladeCount = 3;
+             s.bladeCountText = "3";
+         },
+         {250, 920, "Klingenanzahl / Quantity of Blades: 3 St\u00fcck/Pieces"},
+         {250, 1220, "Produkt auf dem Band / Product on the Belt: 4 kg/m   (~2127 kg/h)"},
+         {1010, 2330, "51"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        initCalculatorState(state);
+        c.change(state);
+        script = ScriptedPrinting();
+        script.dialogAnswer = choosePdf(600, true);
+        script.print(state);
+
+        QString error;
+        const std::vector<PdfTextRun> runs = readTextRuns(pdfPath, error);
+        ASSERT_FALSE(runs.empty()) << error.toStdString();
+        const QPointF topLeft = script.seen.paintTopLeft;
+        expectRowOnPage(runs, c.bladeRow, topLeft);
+        expectRowOnPage(runs, c.productRow, topLeft);
+        expectRowOnPage(runs, c.beltSpeed, topLeft);
+        expectRowOnPage(runs, {2220, 2330, "75"}, topLeft);
+    }
 }
 
 TEST_F(PrintCommandTest, CancelledDialogPrintsNothingAndSaysNothing)
 {
     script.dialogAnswer = choosePdf(600, false);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_EQ(script.log, (std::vector<std::string>{"clock", "dialog"}));
     EXPECT_FALSE(QFileInfo::exists(pdfPath));
@@ -126,7 +205,7 @@ TEST_F(PrintCommandTest, CancelledDialogPrintsNothingAndSaysNothing)
 TEST_F(PrintCommandTest, DialogGetsAFreshDefaultPrinterForOneCopyOfTheNamedJob)
 {
     script.dialogAnswer = choosePdf(600, false);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_EQ(script.seen.copies, 1);
     EXPECT_EQ(script.seen.docName.toStdString(), "Tranchex RZ10 V1.1b");
@@ -140,7 +219,7 @@ TEST_F(PrintCommandTest, ConfirmedDialogPrintsOnePageStampedBeforeTheDialog)
     state.beltSpeedText = "         34";
     state.knifeSpeedText = "         75";
     script.dialogAnswer = choosePdf(300, true);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_EQ(script.log, (std::vector<std::string>{"clock", "dialog"}));
     const ToolRun info = runPoppler("pdfinfo", {pdfPath});
@@ -189,7 +268,7 @@ TEST_F(PrintCommandTest, PdfThatCannotBeSavedKeepsTheOldFileAndSaysSo)
         script = ScriptedPrinting();
         script.dialogAnswer = choosePdf(600, true);
 
-        printCutSheet(state, samplePanel::picture(), script.seam());
+        script.print(state);
 
         ASSERT_EQ(script.messages.size(), 1u);
         EXPECT_EQ(script.messages[0].first, "Tranchex RZ10 V1.1b");
@@ -209,122 +288,12 @@ TEST_F(PrintCommandTest, PdfReplacesAnExistingFileWhole)
 {
     ASSERT_TRUE(writeBytes(pdfPath, "%PDF-1.4 an earlier sheet\n"));
     script.dialogAnswer = choosePdf(600, true);
-    printCutSheet(state, samplePanel::picture(), script.seam());
+    script.print(state);
 
     EXPECT_TRUE(script.messages.empty());
     const ToolRun info = runPoppler("pdfinfo", {pdfPath});
     ASSERT_TRUE(info.ok) << info.error.toStdString();
     EXPECT_TRUE(info.output.contains("Pages:           1\n")) << info.output.toStdString();
-}
-
-// The system's dialog, answered by pressing one of its buttons once it is up.
-class SystemPrintDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        savedHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        initCalculatorState(state);
-    }
-    void TearDown() override { qputenv("HOME", savedHome); }
-
-    struct Seen {
-        bool shown = false;
-        int minPage = 0;
-        int maxPage = 0;
-        int copies = 0;
-        QString printer;
-        QString fileName;
-    };
-
-    // Polls until the dialog is up, notes its settings and presses a button.
-    // Anything modal that follows (the dialog's own complaint about the file)
-    // fails the test and is closed, so the test never hangs.
-    void answerDialog(QDialogButtonBox::StandardButton button, Seen& seen)
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this, button, &seen] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto* dialog = qobject_cast<QPrintDialog*>(modal);
-            if (!dialog || seen.shown) {
-                QString texts;
-                for (const QLabel* label : modal->findChildren<QLabel*>())
-                    texts += label->text() + " ";
-                ADD_FAILURE() << "unexpected modal window " << modal->metaObject()->className() << ": "
-                              << texts.toStdString();
-                qobject_cast<QDialog*>(modal)->reject();
-                return;
-            }
-            seen.shown = true;
-            seen.minPage = dialog->minPage();
-            seen.maxPage = dialog->maxPage();
-            seen.copies = dialog->printer()->copyCount();
-            auto* printers = dialog->findChild<QComboBox*>("printers");
-            auto* fileName = dialog->findChild<QLineEdit*>("filename");
-            if (!printers || !fileName) {
-                ADD_FAILURE() << "the dialog's printer list or file name field is missing";
-                dialog->reject();
-                return;
-            }
-            seen.printer = printers->currentText();
-            // Never send a test page to a real printer.
-            printers->setCurrentIndex(printers->count() - 1);
-            seen.fileName = fileName->text();
-            // Pressed from the event loop, not from this tick, so that the
-            // timer keeps ticking under any window the press opens.
-            QMetaObject::invokeMethod(dialog->findChild<QDialogButtonBox*>()->button(button), "click",
-                                      Qt::QueuedConnection);
-        });
-        timer.start();
-    }
-
-    QTimer timer;
-    QTemporaryDir home;
-    QByteArray savedHome;
-    CalculatorState state;
-    std::vector<std::string> messages;
-};
-
-TEST_F(SystemPrintDialogTest, PrintToPdfWorksFromTheDefaultChoice)
-{
-    Seen seen;
-    answerDialog(QDialogButtonBox::Ok, seen);
-    CutSheetPrinting printing = systemCutSheetPrinting(nullptr, [this](const std::string&, const std::string& text) {
-        messages.push_back(text);
-    });
-    printCutSheet(state, samplePanel::picture(), printing);
-
-    ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.minPage, 1);
-    EXPECT_EQ(seen.maxPage, 65535);
-    EXPECT_EQ(seen.copies, 1);
-    const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
-    EXPECT_EQ(seen.printer.toStdString(),
-              defaultPrinter.isEmpty() ? "Print to File (PDF)" : defaultPrinter.toStdString());
-    const QString expectedFile = QDir(home.path()).filePath("Tranchex RZ10 V1.1b.pdf");
-    EXPECT_EQ(seen.fileName.toStdString(), expectedFile.toStdString());
-    EXPECT_TRUE(messages.empty());
-
-    const ToolRun info = runPoppler("pdfinfo", {expectedFile});
-    ASSERT_TRUE(info.ok) << info.error.toStdString();
-    EXPECT_TRUE(info.output.contains("Pages:           1\n")) << info.output.toStdString();
-}
-
-TEST_F(SystemPrintDialogTest, CancelWritesNothing)
-{
-    Seen seen;
-    answerDialog(QDialogButtonBox::Cancel, seen);
-    CutSheetPrinting printing = systemCutSheetPrinting(nullptr, [this](const std::string&, const std::string& text) {
-        messages.push_back(text);
-    });
-    printCutSheet(state, samplePanel::picture(), printing);
-
-    ASSERT_TRUE(seen.shown);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(QDir(home.path()).isEmpty()) << "the cancelled print left a file";
 }
 
 } // namespace

@@ -8,16 +8,17 @@ namespace {
 constexpr double placeTolerance = 0.5;
 
 // The reader's word box is the font's ascent plus descent, 2288/2048 em.
-double boxHeightPoints(Size size)
+double boxHeightPoints(Size size, double scale)
 {
     const double emUnits = size == Size::large ? 133.0 : 67.0;
-    return emUnits / unitsPerPoint * 2288.0 / 2048.0;
+    return scale * emUnits / unitsPerPoint * 2288.0 / 2048.0;
 }
 
-const PdfTextRun* runAt(const std::vector<PdfTextRun>& runs, const ExpectedRow& row, QPointF paintTopLeft)
+const PdfTextRun* runAt(const std::vector<PdfTextRun>& runs, const ExpectedRow& row, QPointF paintTopLeft,
+                        double scale)
 {
-    const double x = paintTopLeft.x() + row.x / unitsPerPoint;
-    const double y = paintTopLeft.y() + row.y / unitsPerPoint;
+    const double x = paintTopLeft.x() + scale * row.x / unitsPerPoint;
+    const double y = paintTopLeft.y() + scale * row.y / unitsPerPoint;
     for (const PdfTextRun& run : runs)
         if (std::abs(run.xMin - x) < placeTolerance && std::abs(run.yMin - y) < placeTolerance)
             return &run;
@@ -52,26 +53,28 @@ std::vector<ExpectedRow> fixedRows()
     return rows;
 }
 
-void expectRowOnPage(const std::vector<PdfTextRun>& runs, const ExpectedRow& expected, QPointF paintTopLeft)
+void expectRowOnPage(const std::vector<PdfTextRun>& runs, const ExpectedRow& expected, QPointF paintTopLeft,
+                     double scale)
 {
-    const PdfTextRun* run = runAt(runs, expected, paintTopLeft);
+    const PdfTextRun* run = runAt(runs, expected, paintTopLeft, scale);
     ASSERT_NE(run, nullptr) << "nothing at (" << expected.x << ", " << expected.y << "), expected \""
                             << expected.text << "\"";
     EXPECT_EQ(run->text, expected.text) << "at (" << expected.x << ", " << expected.y << ")";
-    EXPECT_NEAR(run->height, boxHeightPoints(expected.size), 0.05) << "font height of \"" << expected.text << "\"";
+    EXPECT_NEAR(run->height, boxHeightPoints(expected.size, scale), 0.05)
+        << "font height of \"" << expected.text << "\"";
 }
 
 void expectRowsOnPage(const std::vector<PdfTextRun>& runs, const std::vector<ExpectedRow>& expected,
-                      QPointF paintTopLeft)
+                      QPointF paintTopLeft, double scale)
 {
     for (const ExpectedRow& row : expected)
-        expectRowOnPage(runs, row, paintTopLeft);
+        expectRowOnPage(runs, row, paintTopLeft, scale);
     // Nothing else is written on the page.
     EXPECT_EQ(runs.size(), expected.size());
     for (const PdfTextRun& run : runs) {
         bool wanted = false;
         for (const ExpectedRow& row : expected)
-            wanted = wanted || runAt({run}, row, paintTopLeft) != nullptr;
+            wanted = wanted || runAt({run}, row, paintTopLeft, scale) != nullptr;
         EXPECT_TRUE(wanted) << "unexpected \"" << run.text << "\" at " << run.xMin << ", " << run.yMin << " pt";
     }
 }

@@ -26,9 +26,11 @@ std::vector<ExpectedRow> fixedRows();
 
 // Checks that exactly the expected rows are on the page, each at its place
 // (the top left of the printable area being at paintTopLeft points) and
-// each in its font height, 133 or 67 units.
+// each in its font height, 133 or 67 units; on a sheet shrunk by scale,
+// places and heights are that much smaller, seen from paintTopLeft.
 void expectRowsOnPage(const std::vector<PdfTextRun>& runs, const std::vector<ExpectedRow>& expected,
-                      QPointF paintTopLeft);
+                      QPointF paintTopLeft, double scale = 1.0);
 
 // One row, which must be on the page at its place.
-void expectRowOnPage(const std::vector<PdfTextRun>& runs, const ExpectedRow& expected, QPointF paintTopLeft);
+void expectRowOnPage(const std::vector<PdfTextRun>& runs, const ExpectedRow& expected, QPointF paintTopLeft,
+                     double scale = 1.0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dialogs.h"
+#include "platform/dialogs.h"
 
 #include <ostream>
 #include <string>
@@ -16,6 +16,7 @@ struct ScriptedDialogs {
 
     std::string chosenPath;
     bool answerYes = false;
+    int printDialogs = 0; // the print dialog is always cancelled
 
     std::vector<FileDialogRequest> saveRequests;
     std::vector<FileDialogRequest> openRequests;
@@ -39,6 +40,10 @@ struct ScriptedDialogs {
         d.askYesNo = [this](const std::string& title, const std::string& text) {
             questions.push_back({title, text});
             return answerYes;
+        };
+        d.runPrintDialog = [this](QPrinter&) {
+            ++printDialogs;
+            return false;
         };
         return d;
     }

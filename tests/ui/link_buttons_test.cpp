@@ -58,7 +58,6 @@ TEST(LinkButtonsTest, DocumentDialogAndTheChosenFile)
     EXPECT_EQ(open.openRequests[0].title, "Tranchex RZ10 V1.1b: Lade PDF-Datei / Load PDF-File");
     EXPECT_EQ(open.openRequests[0].initialFolder, "RZ10-TX-Info-PDFs");
     EXPECT_EQ(open.openRequests[0].filterLabel, "Acrobat Reader PDF-File (*.pdf)");
-    EXPECT_EQ(open.openRequests[0].filterPattern, "*.pdf");
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(document));
     EXPECT_EQ(QDir::currentPath(), QDir(work.path()).canonicalPath());

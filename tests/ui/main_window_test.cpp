@@ -3,7 +3,8 @@
 #include "ui/controls.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
-#include "ui/text_codec.h"
+#include "platform/presentation.h"
+#include "platform/text_codec.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
@@ -26,9 +29,11 @@ TEST(MainWindowTest, TitleSizeAndFrame)
     WindowHarness h;
     QWidget* window = h.main.window.get();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tranchex RZ10 (i=28) V1.1b"));
-    EXPECT_EQ(window->size(), QSize(1205, 565));
-    EXPECT_EQ(window->minimumSize(), QSize(1205, 565));
-    EXPECT_EQ(window->maximumSize(), QSize(1205, 565));
+    const QSize inner(windowWidth, windowHeight);
+    EXPECT_EQ(inner, QSize(1205, 565));
+    EXPECT_EQ(window->size(), inner);
+    EXPECT_EQ(window->minimumSize(), inner);
+    EXPECT_EQ(window->maximumSize(), inner);
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -42,22 +47,27 @@ TEST(MainWindowTest, TitleSizeAndFrame)
 TEST(MainWindowTest, EveryControlAtItsPlaceInCreationOrder)
 {
     WindowHarness h;
+    QWidget* window = h.main.window.get();
     const auto table = controlTable(h.state);
     ASSERT_EQ(static_cast<int>(table.size()), controlCount);
-    const QObjectList children = h.main.window->children();
-    std::vector<QWidget*> widgets;
-    for (QObject* child : children) {
-        if (auto* w = qobject_cast<QWidget*>(child))
-            widgets.push_back(w);
+    // Qt chains widgets in the order they were made, nested ones included.
+    std::vector<QWidget*> made;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (std::find(h.main.controls.begin(), h.main.controls.end(), w) != h.main.controls.end())
+            made.push_back(w);
     }
-    ASSERT_EQ(static_cast<int>(widgets.size()), controlCount);
+    ASSERT_EQ(static_cast<int>(made.size()), controlCount);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlDescriptor& row = table[i];
-        QWidget* w = widgets[i];
+        QWidget* w = made[i];
         EXPECT_EQ(w->objectName().toStdString(), row.name) << "creation order at " << i;
-        EXPECT_EQ(w->geometry(), QRect(row.x, row.y, row.width, row.height)) << row.name;
+        EXPECT_EQ(QRect(w->mapTo(window, QPoint(0, 0)), w->size()), QRect(row.x, row.y, row.width, row.height))
+            << row.name;
         EXPECT_EQ(w, control(h.main, row.id)) << row.name;
-        EXPECT_EQ(w->toolTip(), fromWindows1252(row.tooltip)) << row.name;
+        auto* spin = qobject_cast<SpinField*>(w);
+        EXPECT_EQ((spin != nullptr ? spin->textPart() : w)->toolTip(), fromWindows1252(row.tooltip)) << row.name;
+        EXPECT_TRUE(window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
+            << row.name << " lies outside the window";
     }
 }
 
@@ -131,8 +141,8 @@ TEST(MainWindowTest, InitialTextsAndComposedTexts)
               QString::fromUtf8("Erhöhe Messergeschwindigkeit / Increase Knife-Speed"));
     EXPECT_EQ(h.widget(ControlId::machineImage)->toolTip(),
               "Bild der RZ10 Bandschneidemaschine / Picture of the RZ10 Belt Cutting Machine");
-    EXPECT_EQ(h.widget(ControlId::knifeSpeedField)->accessibleName(), "Knife-Speed in % [###], Range: 15 - 100");
-    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->accessibleName(), "Possible Capacity [####]");
+    EXPECT_EQ(h.widget(ControlId::knifeSpeedField)->accessibleName(), "Messergeschwindigkeit / Knife-Speed");
+    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->accessibleName(), QString::fromUtf8("~Kapazität / ~Capacity (kg/h)"));
 }
 
 TEST(MainWindowTest, FontsAndColours)
@@ -205,6 +215,32 @@ TEST(MainWindowTest, DocumentsLinkFollowsTheInformationFolder)
         WindowHarness empty;
         EXPECT_TRUE(empty.widget(ControlId::documentsLink)->isEnabled());
     }
+}
+
+// The death test runs in a fresh copy of the test program: a forked copy of
+// a process with Qt's threads is not safe.
+class MainWindowDeathTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void TearDown() override { GTEST_FLAG_SET(death_test_style, previousStyle_); }
+
+private:
+    std::string previousStyle_ = GTEST_FLAG_GET(death_test_style);
+};
+
+TEST_F(MainWindowDeathTest, AControlAskedForAsAnotherWidgetClassStopsTheProgram)
+{
+    WindowHarness h;
+    EXPECT_DEATH(sliderPosition(h.main, ControlId::knifeSpeedField),
+                 "knifeSpeedField was built as QLineEdit, asked for as QSlider");
+    EXPECT_DEATH(setSliderPosition(h.main, ControlId::capacityDisplay, 3),
+                 "capacityDisplay was built as QLineEdit, asked for as QSlider");
+    EXPECT_DEATH(fieldText(h.main, ControlId::sliceTenthsSlider),
+                 "sliceTenthsSlider was built as QSlider, asked for as QLineEdit");
+    EXPECT_DEATH(controlAs<QPushButton>(h.main, ControlId::machineImage),
+                 "machineImage was built as ImageView, asked for as QPushButton");
+    // The right class passes.
+    EXPECT_EQ(controlAs<QSlider>(h.main, ControlId::sliceTenthsSlider)->objectName(), "sliceTenthsSlider");
 }
 
 } // namespace

@@ -42,10 +42,9 @@ int WindowHarness::run()
 
 QString WindowHarness::text(ControlId id) const
 {
-    QWidget* w = control(main, id);
-    if (auto* spin = qobject_cast<SpinField*>(w))
+    if (auto* spin = qobject_cast<SpinField*>(control(main, id)))
         return spin->textPart()->text();
-    return static_cast<QLineEdit*>(w)->text();
+    return widget<QLineEdit>(id)->text();
 }
 
 void WindowHarness::clickSpinArrow(ControlId field, bool up)

@@ -33,7 +33,7 @@ struct WindowHarness {
     template <typename T = QWidget>
     T* widget(ControlId id) const
     {
-        return static_cast<T*>(control(main, id));
+        return controlAs<T>(main, id);
     }
     QString text(ControlId id) const;
     void clickSpinArrow(ControlId field, bool up);

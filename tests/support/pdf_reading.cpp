@@ -79,8 +79,9 @@ std::vector<PdfTextRun> readTextRuns(const QString& pdfPath, QString& error)
             const double blanks = previous ? (word.xMin - previous->xMax) / blank : 0.0;
             if (previous && blanks <= maxBlanksInRun) {
                 runs.back().text += std::string(static_cast<std::size_t>(std::lround(blanks)), ' ') + word.text;
+                runs.back().xMax = word.xMax;
             } else {
-                runs.push_back({word.xMin, word.yMin, word.yMax - word.yMin, word.text});
+                runs.push_back({word.xMin, word.yMin, word.xMax, word.yMax - word.yMin, word.text});
             }
             previous = &word;
         }

@@ -24,6 +24,7 @@ ToolRun runPoppler(const QString& tool, const QStringList& arguments);
 struct PdfTextRun {
     double xMin = 0;
     double yMin = 0;
+    double xMax = 0;
     double height = 0;
     std::string text;  // UTF-8, blanks restored from the gaps between words
 };

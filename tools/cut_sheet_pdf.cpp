@@ -7,8 +7,8 @@
 #include "core/calculator_state.h"
 #include "core/recalculate.h"
 #include "print/cut_sheet.h"
-#include "print/sample_panel.h"
-#include "ui/text_codec.h"
+#include "sample_panel.h"
+#include "platform/text_codec.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "print/sample_panel.h"
+#include "sample_panel.h"
 
 namespace samplePanel {
 

@@ -3,15 +3,17 @@
 #include <functional>
 #include <string>
 
-// What the commands ask of the operator, as plain functions: the window fills
-// them with the real Qt dialogs, tests with scripted answers.
+class QPrinter;
+
+// Everything the commands ask of the operator, as plain functions: the window
+// fills them with the real Qt dialogs (qtDialogs), tests with scripted
+// answers. Every function must be set.
 // Titles and texts are Windows-1252; paths are the local 8-bit encoding.
 
 struct FileDialogRequest {
     std::string title;
     std::string initialFolder;  // "" for the working folder
     std::string filterLabel;    // e.g. "RZ-TX-File (*.RZ10)"
-    std::string filterPattern;  // e.g. "*.RZ10"
 };
 
 struct Dialogs {
@@ -22,4 +24,7 @@ struct Dialogs {
     std::function<void(const std::string& title, const std::string& text)> showMessage;
     // A modal message box with Yes and No; true for Yes.
     std::function<bool(const std::string& title, const std::string& text)> askYesNo;
+    // The modal print dialog on a fresh printer, which it sets up for the
+    // operator's choice; false when the operator cancels or the dialog fails.
+    std::function<bool(QPrinter& printer)> runPrintDialog;
 };

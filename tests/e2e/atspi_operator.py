@@ -1,0 +1,152 @@
+"""Drives the running program through AT-SPI as assistive technology does.
+
+Usage: atspi_operator.py SAVE_PATH_WITHOUT_EXTENSION
+Exits non-zero with a message on the first check that fails.
+"""
+import struct
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 30.0
+
+
+def fail(message):
+    print("atspi: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_until(what, predicate):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    fail("timed out waiting for " + what)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "tranchex":
+            return app
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role, name):
+    for node in descendants(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def need(root, role, name):
+    node = wait_until("%s %r" % (role, name), lambda: find(root, role, name))
+    return node
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount).strip()
+
+
+def press(node, action_name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == action_name:
+            action.doAction(i)
+            return
+    names = [action.getName(i) for i in range(action.nActions)]
+    fail("%r offers no action %r (it offers %s)" % (node.name, action_name, names))
+
+
+def labelled_by(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return []
+
+
+def results(knife, mm, blades, load):
+    """Belt speed and capacity as the calculator computes them, step by step."""
+    q = mm * blades
+    b = 391.4 * knife / 50.0
+    q = q * b / 1000.0 * 50.0 / 8.69
+    belt = round(q)  # halves to even, as the calculator does
+    d = 8.69 * 2.0 * belt / 100.0 * load * 60.0
+    single = struct.unpack("f", struct.pack("f", d))[0]
+    return str(belt), str(int(single // 1))
+
+
+def expect(what, seen, wanted):
+    if seen != wanted:
+        fail("%s: expected %r, got %r" % (what, wanted, seen))
+
+
+def main():
+    save_path = sys.argv[1]
+    app = wait_until("the program on the accessibility bus", application)
+    window = wait_until("the main window", lambda: app.getChildAtIndex(0))
+    expect("the window's role", window.getRoleName() in ("frame", "window"), True)
+    expect("the window's name", window.name, "Tranchex RZ10 (i=28) V1.1b")
+
+    belt = need(window, "text", "Bandgeschwindigkeit / Belt-Speed")
+    capacity = need(window, "text", "~Kapazit\u00e4t / ~Capacity (kg/h)")
+    knife = need(window, "text", "Messergeschwindigkeit / Knife-Speed")
+    knife_up = need(window, "push button", "Erh\u00f6he Messergeschwindigkeit / Increase Knife-Speed")
+    blades = need(window, "spin button", "Klingenanzahl / Quantity of Blades")
+    need(window, "push button", "Drucken / Print")
+    need(window, "image", "Bild der RZ10 Bandschneidemaschine / Picture of the RZ10 Belt Cutting Machine")
+    expect("the blade field's label", labelled_by(blades), ["Klingenanzahl / Quantity of Blades"])
+    expect("the blade field's range in its description", "(1-10)" in blades.description, True)
+
+    # Start-up texts; no computation has run yet.
+    expect("the belt speed at start-up", text_of(belt), "34")
+    expect("the knife speed at start-up", text_of(knife), "75")
+
+    # The knife button and a spin field's action step the inputs as a click does.
+    press(knife_up, "Press")
+    wait_until("knife speed 76", lambda: text_of(knife) == "76")
+    value = blades.queryValue()
+    expect("the blade field's limits", (value.minimumValue, value.maximumValue), (1.0, 10.0))
+    expect("the blade field's value", value.currentValue, 2.0)
+    press(blades, "Increase")
+    wait_until("3 blades", lambda: blades.queryValue().currentValue == 3.0)
+    wanted_belt, wanted_capacity = results(76, 5.0, 3, 4.0)
+    wait_until("the results for 76 %, 5 mm, 3 blades, 4 kg/m",
+               lambda: text_of(belt) == wanted_belt and text_of(capacity) == wanted_capacity)
+
+    # A read-only display refuses text written into it.
+    capacity.queryEditableText().setTextContents("9999")
+    time.sleep(0.5)
+    expect("the capacity display after a refused write", text_of(capacity), wanted_capacity)
+
+    # Save through the real file dialog, reached through AT-SPI as well.
+    press(need(window, "push button", "Speichern / Save"), "Press")
+    dialog = wait_until("the save dialog", lambda: next(
+        (node for node in descendants(app)
+         if node.getRoleName() == "dialog" and "Save Parameters to File" in node.name), None))
+    name_field = wait_until("the dialog's file name field", lambda: next(
+        (node for node in descendants(dialog)
+         if node.getRoleName() == "text" and node.getState().contains(pyatspi.STATE_EDITABLE)
+         and node.getState().contains(pyatspi.STATE_FOCUSED)), None))
+    name_field.queryEditableText().setTextContents(save_path)
+    press(need(dialog, "push button", "Save"), "Press")
+    wait_until("the save dialog to close", lambda: not any(
+        node.getRoleName() == "dialog" for node in descendants(app)))
+    print("atspi: names, roles, relations, results, actions, refused write and save checked")
+
+
+main()

@@ -1,0 +1,179 @@
+# Shared by the end-to-end tests: a scratch folder, the installed program, a
+# private X server with a small window manager, and the helpers that wait,
+# find windows and click. Sourced; the caller sets `name` (its log prefix)
+# and calls desktop_start BUILD_DIR.
+#
+# Every process started here is stopped by its process id on exit, and the
+# scratch folder is removed when the test passed (`passed=1`).
+
+# Seconds any one step may take; generous for a loaded CI machine.
+step_timeout=30
+
+# Only the private servers started here are ever touched.
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tranchex-${name}.XXXXXX")
+mkdir -p "$work/run" "$work/out" "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+
+# Stopped in reverse order of starting; the program first.
+pids=()
+app_pid=""
+passed=""
+cleanup() {
+  local i
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+  done
+  if [ -n "$passed" ]; then
+    rm -rf "$work"
+  else
+    echo "$name: kept $work for inspection" >&2
+  fi
+}
+trap cleanup EXIT
+
+# What the screen showed, for the log of a failed run.
+report_screen() {
+  echo "--- windows on the screen:"
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)' $(xdotool getwindowgeometry "$id" 2>/dev/null | tr -s '\n ' ' ')"
+  done
+  echo "--- active window: $(xdotool getactivewindow 2>&1 || true)"
+  if command -v import >/dev/null; then
+    import -window root "$work/failure.png" 2>/dev/null && echo "--- screenshot: $work/failure.png"
+  fi
+  echo "--- program output:"
+  cat "$work/app.log" 2>/dev/null || true
+  echo "--- window manager output:"
+  cat "$work/wm.log" 2>/dev/null || true
+}
+
+fail() {
+  echo "$name: FAILED: $*" >&2
+  [ -n "${DISPLAY:-}" ] && report_screen >&2
+  exit 1
+}
+
+# wait_for WHAT COMMAND...: polls until COMMAND succeeds or the step times
+# out; fails at once when a process started here has ended.
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + step_timeout))
+  until "$@" >/dev/null 2>&1; do
+    local pid
+    for pid in "${pids[@]}" "$app_pid"; do
+      if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+        fail "process $pid ($(ps -o args= -p "$pid" 2>/dev/null || echo gone)) ended while waiting for $what"
+      fi
+    done
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# First visible window whose title matches the regular expression.
+window_named() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+window_exists() {
+  [ -n "$(window_named "$1")" ]
+}
+
+# Activates a window and waits until it is the active one.
+activate() {
+  timeout "$step_timeout" xdotool windowactivate --sync "$1" || fail "could not activate window $1"
+}
+
+# click WINDOW X Y: left click at a position inside the window.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# desktop_start BUILD_DIR: installs the build into a scratch prefix (sets
+# `program`), starts a private X server (sets DISPLAY) and openbox.
+desktop_start() {
+  echo "$name: installing into $work/prefix"
+  cmake --install "$1" --prefix "$work/prefix" >"$work/install.log" || {
+    cat "$work/install.log"
+    fail "cmake --install"
+  }
+  program="$work/prefix/bin/tranchex"
+  [ -x "$program" ] || fail "no installed program at $program"
+
+  # A free display number: Xvfb picks it and writes it once it accepts connections.
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_for "the X server" grep -q '[0-9]' "$work/display"
+  DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+  export DISPLAY
+  echo "$name: X server on $DISPLAY"
+
+  # Without a window manager nothing turns a close key into a close request;
+  # openbox does, with only this key bound and no user configuration read.
+  cat >"$work/config/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew></focus>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+</openbox_config>
+XML
+  XDG_CONFIG_HOME="$work/config" openbox --sm-disable --config-file "$work/config/rc.xml" >"$work/wm.log" 2>&1 &
+  pids+=($!)
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  wait_for "the window manager" wm_running
+}
+
+# start_program [VAR=VALUE...]: the program as an operator starts it, from a
+# folder of its own, on the X server even when the test run asks for
+# offscreen; its settings and the file dialog's history stay in the scratch
+# folder. Sets app_pid.
+start_program() {
+  (
+    cd "$work/run"
+    # Qt's own style and file dialog, whatever desktop the test is started from.
+    unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION
+    export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+    exec env "$@" "$program"
+  ) >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# Closes the main window with Alt+F4 as an operator does; the program must
+# end on its own with status 0.
+close_and_expect_success() {
+  activate "$1"
+  xdotool key --clearmodifiers alt+F4
+  local deadline=$((SECONDS + step_timeout))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Alt+F4"
+    sleep 0.1
+  done
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program exited with status $status"
+}
+
+# frame_is_centred WINDOW: the window manager's frame, title bar included,
+# lies centred on the 1280x1024 screen.
+frame_is_centred() {
+  local extents left right top bottom x y width height
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r left right top bottom <<<"$extents"
+  [ -n "$bottom" ] || return 1
+  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
+  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
+  width=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
+  height=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
+  frame_seen="frame at $((x - left)),$((y - top)) size $((width + left + right))x$((height + top + bottom))"
+  [ "$((x - left))" -eq "$(((1280 - width - left - right) / 2))" ] \
+    && [ "$((y - top))" -eq "$(((1024 - height - top - bottom) / 2))" ]
+}
+
+main_title='^Tranchex RZ10 \(i=28\) V1\.1b$'
