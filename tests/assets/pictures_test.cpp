@@ -92,7 +92,7 @@ TEST_P(EmbeddedPicture, LoadsWithSizeAndIsNotBlank)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EmbeddedPicture, ::testing::ValuesIn(pictureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ------------------------------------------------------------ QR code
 
@@ -262,7 +262,7 @@ TEST_P(PanelDisplay, IsPureWhiteExactlyOverItsBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PanelDisplay, ::testing::ValuesIn(displayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ------------------------------------------------------------ arrow buttons
 
@@ -322,6 +322,6 @@ TEST_P(ArrowButton, ArrowPointsTheRightWay)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ArrowButton, ::testing::ValuesIn(arrowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/calculator_state.h"
 #include "core/input_rules.h"
 
+#include "event_type_print.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -83,7 +85,7 @@ TEST(BladeCountTest, StepsAndClamps)
     for (const auto& c : cases) {
         CalculatorState state = startState();
         const std::string written = applyBladeCount(state, c.text, c.type);
-        EXPECT_EQ(state.bladeCount, c.count) << c.text << " " << static_cast<int>(c.type);
+        EXPECT_EQ(state.bladeCount, c.count) << c.text << " " << ::testing::PrintToString(c.type);
         EXPECT_EQ(written, std::to_string(c.count));
         EXPECT_EQ(state.bladeCountText, written);
     }

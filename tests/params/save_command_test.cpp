@@ -250,6 +250,11 @@ TEST(SaveParametersTest, FailedSyncKeepsTheOldFile)
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), oldBytes));
         QProcess probe;
+        // LeakSanitizer cannot stop a process that strace traces; the saves
+        // run in this process are checked for leaks instead.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        probe.setProcessEnvironment(environment);
         probe.start("strace", QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=fdatasync"} + c.straceFaults
                                   + QStringList{SAVE_PROBE_PATH, dir.filePath("Test")});
         ASSERT_TRUE(probe.waitForFinished(30000)) << "strace is needed for this test";

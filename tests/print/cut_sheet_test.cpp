@@ -215,7 +215,7 @@ TEST_P(CutSheetPdfTest, PanelPictureAndDisplayValuesSitInPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, CutSheetPdfTest, ::testing::ValuesIn(sheetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // On a raster device, where smoothing would show, the picture is replicated
 // pixel for pixel: a 1-pixel checkerboard stays black and white.

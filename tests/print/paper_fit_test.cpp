@@ -226,6 +226,6 @@ TEST_P(PaperFitTest, PanelPictureShrinksWithTheRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PaperFitTest, ::testing::ValuesIn(paperCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& paramInfo) { return paramInfo.param.name; });
 
 } // namespace

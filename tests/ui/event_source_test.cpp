@@ -1,5 +1,8 @@
 #include "ui/event_source.h"
 
+#include "control_id_print.h"
+#include "event_type_print.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "control_id_print.h"
+#include "event_type_print.h"
+
 #include "core/calculator_state.h"
 #include "ui/dispatch.h"
 #include "ui/main_window.h"
