@@ -209,8 +209,7 @@ void drawArrowButton(QPainter& p, const QPointF& c, bool up)
     // Arrow, visually centred (centroid on the button centre).
     const double s = up ? -1.0 : 1.0;
     QPolygonF arrow;
-    arrow << c + QPointF(-13.5, -7.0 * s) << c + QPointF(13.5, -7.0 * s)
-          << c + QPointF(0.0, 14.0 * s);
+    arrow << c + QPointF(-13.5, -7.0 * s) << c + QPointF(13.5, -7.0 * s) << c + QPointF(0.0, 14.0 * s);
     p.setPen(QPen(QColor(20, 22, 25), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(26, 28, 31));
     p.drawPolygon(arrow);
@@ -300,8 +299,7 @@ void beltSymbol(QPainter& p, const QPointF& c)
     p.drawEllipse(QPointF(c.x() + 11.5, c.y() + 4.5), 3.0, 3.0);
     // Direction of travel.
     QPolygonF head;
-    head << QPointF(c.x() + 13, c.y() - 14) << QPointF(c.x() + 4, c.y() - 19)
-         << QPointF(c.x() + 4, c.y() - 9);
+    head << QPointF(c.x() + 13, c.y() - 14) << QPointF(c.x() + 4, c.y() - 19) << QPointF(c.x() + 4, c.y() - 9);
     p.drawPolygon(head);
     p.setPen(QPen(white, 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(c.x() - 12, c.y() - 14), QPointF(c.x() + 5, c.y() - 14));
@@ -390,10 +388,7 @@ const QRect beltUpSquare(142, 136, 80, 80);
 const QRect knifeDownSquare(436, 136, 80, 80);
 const QRect knifeUpSquare(547, 136, 80, 80);
 
-QPointF squareCentre(const QRect& r)
-{
-    return QPointF(r.x() + r.width() / 2.0, r.y() + r.height() / 2.0);
-}
+QPointF squareCentre(const QRect& r) { return QPointF(r.x() + r.width() / 2.0, r.y() + r.height() / 2.0); }
 
 constexpr int panelWidth = 1181;
 constexpr int panelHeight = 273;
@@ -420,8 +415,8 @@ QImage makePanel()
     p.drawRoundedRect(QRectF(0.5, 0.5, panelWidth - 1, panelHeight - 1), 6, 6);
     p.setPen(QPen(QColor(240, 242, 244), 1.0));
     p.drawRoundedRect(QRectF(1.5, 1.5, panelWidth - 3, panelHeight - 3), 5, 5);
-    for (const QPointF& s : {QPointF(9, 9), QPointF(panelWidth - 9, 9),
-                             QPointF(9, panelHeight - 9), QPointF(panelWidth - 9, panelHeight - 9)})
+    for (const QPointF& s : {QPointF(9, 9), QPointF(panelWidth - 9, 9), QPointF(9, panelHeight - 9),
+                             QPointF(panelWidth - 9, panelHeight - 9)})
         drawScrew(p, s);
 
     // Header: emblem and name at the left, web address at the right.
@@ -435,8 +430,7 @@ QImage makePanel()
     sub.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
     p.setFont(sub);
     p.setPen(inkSoft);
-    p.drawText(QRectF(63, 33, 220, 12), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("MASCHINENBAU GMBH"));
+    p.drawText(QRectF(63, 33, 220, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MASCHINENBAU GMBH"));
     p.setFont(font(17, true));
     p.setPen(brandBlueDark);
     p.drawText(QRectF(760, 6, panelWidth - 24 - 760, 38), Qt::AlignRight | Qt::AlignVCenter,
@@ -520,8 +514,7 @@ QImage makeArrowButton(const QRect& panelSquare, int width, int height, bool up)
 {
     const QImage background = makePanelBackground();
     const QPointF c = squareCentre(panelSquare);
-    const QRect piece(int(std::floor(c.x() - width / 2.0)), int(std::floor(c.y() - height / 2.0)),
-                      width, height);
+    const QRect piece(int(std::floor(c.x() - width / 2.0)), int(std::floor(c.y() - height / 2.0)), width, height);
     QImage image = background.copy(piece);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -776,8 +769,7 @@ QImage makeMachine()
         const QPointF tip(hub.x() + 38 * std::cos(a), hub.y() - 38 * std::sin(a));
         p.setPen(Qt::NoPen);
         p.setBrush(brandBlue);
-        p.drawPolygon(QPolygonF() << tip + QPointF(3.5, 7) << tip + QPointF(-6, -1.5)
-                                  << tip + QPointF(5.5, -4.5));
+        p.drawPolygon(QPolygonF() << tip + QPointF(3.5, 7) << tip + QPointF(-6, -1.5) << tip + QPointF(5.5, -4.5));
 
         // Maker's badge on the housing.
         drawEmblem(p, QRectF(205, 128, 8.5, 10));
@@ -825,12 +817,11 @@ bool writeBmp(const QImage& image, const QDir& dir, const char* name, int bitsPe
     }
     const int written = bmpBitsPerPixel(path);
     if (written != bitsPerPixel) {
-        std::fprintf(stderr, "make_assets: %s has %d bits per pixel, expected %d\n",
-                     qPrintable(path), written, bitsPerPixel);
+        std::fprintf(stderr, "make_assets: %s has %d bits per pixel, expected %d\n", qPrintable(path), written,
+                     bitsPerPixel);
         return false;
     }
-    std::printf("wrote %s (%dx%d, %d-bit)\n", qPrintable(path), image.width(), image.height(),
-                written);
+    std::printf("wrote %s (%dx%d, %d-bit)\n", qPrintable(path), image.width(), image.height(), written);
     return true;
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr int quietModules = 4;
 constexpr int blackIndex = 0;
 constexpr int whiteIndex = 255;
-}
+} // namespace
 
 QrModules qrModules(const std::string& text)
 {

@@ -1,8 +1,8 @@
 // The whole load command on one file, answered without a window: what
 // bench/reader-memory measures (peak memory and time of this process).
 #include "core/calculator_state.h"
-#include "platform/dialogs.h"
 #include "params/parameter_commands.h"
+#include "platform/dialogs.h"
 
 #include <cstdio>
 #include <string>

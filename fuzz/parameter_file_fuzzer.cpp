@@ -2,12 +2,12 @@
 
 #include "core/calculator_state.h"
 #include "core/conversions.h"
-#include "platform/dialogs.h"
 #include "core/event_type.h"
 #include "core/input_rules.h"
 #include "params/key_value_reader.h"
 #include "params/parameter_commands.h"
 #include "params/parameter_file.h"
+#include "platform/dialogs.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -303,8 +303,9 @@ const Key fixedKeys[] = {
     {"Notiz", "Notiz"},
     {"a b", "a b"},
     {"Schnittst\xE4rke", "Schnittst\xC3\xA4rke"},
-    {"\x80uro", "\xE2\x82\xAC" "uro"},
-    {"\x81", "\xC2\x81"},  // a byte Windows-1252 leaves undefined keeps its number
+    {"\x80uro", "\xE2\x82\xAC"
+                "uro"},
+    {"\x81", "\xC2\x81"}, // a byte Windows-1252 leaves undefined keeps its number
     {"\x9F\xFF", "\xC5\xB8\xC3\xBF"},
 };
 
@@ -379,11 +380,17 @@ enum class Outcome { loaded, wrongName, wrongVersion, wrongType, wrongGear };
 const char* messageStart(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::wrongName: return "Programmname nicht korrekt!";
-    case Outcome::wrongVersion: return "Programmversion nicht korrekt!";
-    case Outcome::wrongType: return "RZ-Maschinentyp nicht korrekt!";
-    case Outcome::wrongGear: return "Getriebe\xFC" "bersetzung nicht korrekt!";
-    case Outcome::loaded: break;
+    case Outcome::wrongName:
+        return "Programmname nicht korrekt!";
+    case Outcome::wrongVersion:
+        return "Programmversion nicht korrekt!";
+    case Outcome::wrongType:
+        return "RZ-Maschinentyp nicht korrekt!";
+    case Outcome::wrongGear:
+        return "Getriebe\xFC"
+               "bersetzung nicht korrekt!";
+    case Outcome::loaded:
+        break;
     }
     return "";
 }
@@ -447,8 +454,7 @@ void checkUntouchedParts(const CalculatorState& before, const CalculatorState& a
     FUZZ_CHECK(after.sliceThicknessMin == before.sliceThicknessMin
                && after.sliceThicknessMax == before.sliceThicknessMax);
     FUZZ_CHECK(after.bladeCountMin == before.bladeCountMin && after.bladeCountMax == before.bladeCountMax);
-    FUZZ_CHECK(after.productOnBeltMin == before.productOnBeltMin
-               && after.productOnBeltMax == before.productOnBeltMax);
+    FUZZ_CHECK(after.productOnBeltMin == before.productOnBeltMin && after.productOnBeltMax == before.productOnBeltMax);
     // Results are recalculated by the window afterwards, not by the command.
     FUZZ_CHECK(after.beltSpeed == before.beltSpeed);
     FUZZ_CHECK(after.capacity == before.capacity);
@@ -589,11 +595,21 @@ void checkSavedFile(const std::string& saved, const CalculatorState& state)
 void count(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::loaded: ++counts.loaded; break;
-    case Outcome::wrongName: ++counts.wrongName; break;
-    case Outcome::wrongVersion: ++counts.wrongVersion; break;
-    case Outcome::wrongType: ++counts.wrongType; break;
-    case Outcome::wrongGear: ++counts.wrongGear; break;
+    case Outcome::loaded:
+        ++counts.loaded;
+        break;
+    case Outcome::wrongName:
+        ++counts.wrongName;
+        break;
+    case Outcome::wrongVersion:
+        ++counts.wrongVersion;
+        break;
+    case Outcome::wrongType:
+        ++counts.wrongType;
+        break;
+    case Outcome::wrongGear:
+        ++counts.wrongGear;
+        break;
     }
 }
 

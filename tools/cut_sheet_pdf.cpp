@@ -6,9 +6,9 @@
 // is linked with the pictures, else the stand-in.
 #include "core/calculator_state.h"
 #include "core/recalculate.h"
+#include "platform/text_codec.h"
 #include "print/cut_sheet.h"
 #include "sample_panel.h"
-#include "platform/text_codec.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -101,10 +101,7 @@ void initDisplayTexts(CalculatorState& state);
 std::string captionText(const CalculatorState& state);
 
 // Colour as (red, green, blue) packed with red in the lowest byte.
-constexpr std::int32_t packedColour(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
+constexpr std::int32_t packedColour(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
 constexpr int colourRed(std::int32_t colour) { return colour & 0xFF; }
 constexpr int colourGreen(std::int32_t colour) { return (colour >> 8) & 0xFF; }
 constexpr int colourBlue(std::int32_t colour) { return (colour >> 16) & 0xFF; }

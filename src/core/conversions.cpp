@@ -61,15 +61,9 @@ std::size_t decimalPrefixLength(const std::string& text, std::size_t start)
 
 } // namespace
 
-std::string integerText(std::int64_t value)
-{
-    return std::to_string(value);
-}
+std::string integerText(std::int64_t value) { return std::to_string(value); }
 
-std::string unsignedText(std::int64_t value)
-{
-    return std::to_string(static_cast<std::uint64_t>(value));
-}
+std::string unsignedText(std::int64_t value) { return std::to_string(static_cast<std::uint64_t>(value)); }
 
 std::string realText(double value)
 {
@@ -182,10 +176,7 @@ double parseReal(const std::string& text)
     return strtod_l(number.c_str(), nullptr, cLocale());
 }
 
-float parseRealSingle(const std::string& text)
-{
-    return static_cast<float>(parseReal(text));
-}
+float parseRealSingle(const std::string& text) { return static_cast<float>(parseReal(text)); }
 
 std::int32_t truncateToInteger(double value)
 {
@@ -200,15 +191,12 @@ std::int32_t lowBits32(std::int64_t value)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
 
-float roundDown(float value)
-{
-    return std::floor(value);
-}
+float roundDown(float value) { return std::floor(value); }
 
 std::int64_t roundHalfEven(double value, IntegerWidth width)
 {
     const std::int64_t failed = width == IntegerWidth::bits32 ? std::numeric_limits<std::int32_t>::min()
-                                                               : std::numeric_limits<std::int64_t>::min();
+                                                              : std::numeric_limits<std::int64_t>::min();
     if (!std::isfinite(value))
         return failed;
     double rounded = std::floor(value);

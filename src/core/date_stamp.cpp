@@ -56,10 +56,7 @@ DateFields civilFromSeconds(DateValue value)
 const DateValue firstDate = daysFromCivil(1, 1, 1) * secondsPerDay;
 const DateValue lastDate = daysFromCivil(9999, 12, 31) * secondsPerDay + secondsPerDay - 1;
 
-bool isValid(DateValue value)
-{
-    return value >= firstDate && value <= lastDate;
-}
+bool isValid(DateValue value) { return value >= firstDate && value <= lastDate; }
 
 bool tokenAt(const std::string& mask, std::size_t position, const char* token)
 {
@@ -123,8 +120,8 @@ std::string formatDate(const std::string& mask, DateValue date)
         std::int64_t value;
         int width;
     } tokens[] = {
-        {"yyyy", fields.year, 4},  {"yy", fields.year % 100, 2}, {"mm", fields.month, 2}, {"dd", fields.day, 2},
-        {"hh", fields.hour, 2},    {"ii", fields.minute, 2},     {"ss", fields.second, 2},
+        {"yyyy", fields.year, 4}, {"yy", fields.year % 100, 2}, {"mm", fields.month, 2},  {"dd", fields.day, 2},
+        {"hh", fields.hour, 2},   {"ii", fields.minute, 2},     {"ss", fields.second, 2},
     };
 
     std::string result;

@@ -16,8 +16,7 @@ struct RealInput {
     std::int32_t upper;
 };
 
-std::string applyRealInput(RealInput input, const std::string& fieldText, int sliderPosition,
-                           EventType eventType)
+std::string applyRealInput(RealInput input, const std::string& fieldText, int sliderPosition, EventType eventType)
 {
     const float whole = parseRealSingle(fieldText);
     input.value = truncateToInteger(whole);
@@ -38,7 +37,7 @@ std::string applyRealInput(RealInput input, const std::string& fieldText, int sl
 } // namespace
 
 std::optional<std::string> applyKnifeSpeedField(CalculatorState& state, const std::string& fieldText,
-                                                 EventType eventType)
+                                                EventType eventType)
 {
     state.knifeSpeed = clampLowerFirst(lowBits32(parseInteger(fieldText)), state.knifeSpeedMin, state.knifeSpeedMax);
     state.knifeSpeedText = integerText(state.knifeSpeed);
@@ -73,15 +72,15 @@ std::string applyBladeCount(CalculatorState& state, const std::string& fieldText
 std::string applySliceThickness(CalculatorState& state, const std::string& fieldText, int sliderPosition,
                                 EventType eventType)
 {
-    return applyRealInput({state.sliceThickness, state.sliceTenths, state.sliceThicknessText,
-                           state.sliceThicknessMin, state.sliceThicknessMax},
+    return applyRealInput({state.sliceThickness, state.sliceTenths, state.sliceThicknessText, state.sliceThicknessMin,
+                           state.sliceThicknessMax},
                           fieldText, sliderPosition, eventType);
 }
 
 std::string applyProductOnBelt(CalculatorState& state, const std::string& fieldText, int sliderPosition,
                                EventType eventType)
 {
-    return applyRealInput({state.productOnBelt, state.productTenths, state.productOnBeltText,
-                           state.productOnBeltMin, state.productOnBeltMax},
+    return applyRealInput({state.productOnBelt, state.productTenths, state.productOnBeltText, state.productOnBeltMin,
+                           state.productOnBeltMax},
                           fieldText, sliderPosition, eventType);
 }

@@ -14,7 +14,7 @@ struct CalculatorState;
 // Returns a text only on lostFocus; while the operator types the field keeps
 // what was typed.
 std::optional<std::string> applyKnifeSpeedField(CalculatorState& state, const std::string& fieldText,
-                                                 EventType eventType);
+                                                EventType eventType);
 
 // step is -1 or +1; starts from the stored knife speed.
 std::string stepKnifeSpeed(CalculatorState& state, int step);

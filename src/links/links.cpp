@@ -27,18 +27,13 @@ std::string infoFolderPath(const CalculatorState& state)
 
 std::string mailUri(const CalculatorState& state)
 {
-    return "mailto:" + state.emailAddress + "?Subject=" + QUrl::toPercentEncoding(QString::fromLatin1(mailSubject)).toStdString();
+    return "mailto:" + state.emailAddress
+           + "?Subject=" + QUrl::toPercentEncoding(QString::fromLatin1(mailSubject)).toStdString();
 }
 
-void openWebsite(const CalculatorState& state)
-{
-    openWithDesktop(state.websiteUrl);
-}
+void openWebsite(const CalculatorState& state) { openWithDesktop(state.websiteUrl); }
 
-void sendEmail(const CalculatorState& state)
-{
-    openWithDesktop(mailUri(state));
-}
+void sendEmail(const CalculatorState& state) { openWithDesktop(mailUri(state)); }
 
 std::string openInfoDocument(const CalculatorState& state, const Dialogs& dialogs)
 {

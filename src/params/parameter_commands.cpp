@@ -19,11 +19,14 @@
 
 namespace {
 
-const char* const noBeltSpeedMessage = "Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted";
-const char* const fileExistsQuestion = "Datei existiert bereits / File still exists\r\r\xFC" "berschreiben? / overwrite?";
+const char* const noBeltSpeedMessage =
+    "Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted";
+const char* const fileExistsQuestion = "Datei existiert bereits / File still exists\r\r\xFC"
+                                       "berschreiben? / overwrite?";
 const char* const notSavedMessage = "Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be "
                                     "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
-const char* const loadingAborted = "\r\rLaden der Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!";
+const char* const loadingAborted =
+    "\r\rLaden der Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!";
 
 FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::string& action)
 {
@@ -92,7 +95,9 @@ std::string identificationFailure(const CalculatorState& state, const KeyValueRe
     if (reader.readText("RZTyp", "") != state.machineType)
         return std::string("RZ-Maschinentyp nicht korrekt! / RZ-Machine-Type not correct!") + loadingAborted;
     if (reader.readInteger("Getriebe", 0) != state.gearRatio)
-        return std::string("Getriebe\xFC" "bersetzung nicht korrekt! / Gear ratio not correct!") + loadingAborted;
+        return std::string("Getriebe\xFC"
+                           "bersetzung nicht korrekt! / Gear ratio not correct!")
+               + loadingAborted;
     return {};
 }
 
@@ -116,8 +121,7 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
         return;
     const std::string basePath = chosen.substr(0, nameStart) + name;
 
-    if (pathExists(basePath + extension)
-        && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
+    if (pathExists(basePath + extension) && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
         return;
     if (!writeParameterFile(state, basePath))
         dialogs.showMessage(captionText(state), notSavedMessage);

@@ -12,8 +12,8 @@ class QPrinter;
 
 struct FileDialogRequest {
     std::string title;
-    std::string initialFolder;  // "" for the working folder
-    std::string filterLabel;    // e.g. "RZ-TX-File (*.RZ10)"
+    std::string initialFolder; // "" for the working folder
+    std::string filterLabel;   // e.g. "RZ-TX-File (*.RZ10)"
 };
 
 struct Dialogs {

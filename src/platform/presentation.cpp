@@ -5,10 +5,7 @@
 
 #include <cmath>
 
-QColor qColour(std::int32_t packed)
-{
-    return QColor(colourRed(packed), colourGreen(packed), colourBlue(packed));
-}
+QColor qColour(std::int32_t packed) { return QColor(colourRed(packed), colourGreen(packed), colourBlue(packed)); }
 
 int fontPixelHeight(int points, double pixelsPerInch)
 {

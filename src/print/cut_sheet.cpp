@@ -38,7 +38,7 @@ enum class SheetColours { ordinary, display };
 struct SheetText {
     int dx;
     int dy;
-    std::string text;  // Windows-1252
+    std::string text; // Windows-1252
     SheetFont font;
     SheetColours colours;
 };
@@ -61,7 +61,10 @@ std::vector<SheetText> rowsAbovePicture(const CalculatorState& state)
          SheetFont::large, SheetColours::ordinary},
         {0, 600, "Schnittst\xE4rke  / Slice-Thickness: " + state.sliceThicknessText + " mm", SheetFont::large,
          SheetColours::ordinary},
-        {0, 900, "Klingenanzahl / Quantity of Blades: " + state.bladeCountText + " St\xFC" "ck/Pieces",
+        {0, 900,
+         "Klingenanzahl / Quantity of Blades: " + state.bladeCountText
+             + " St\xFC"
+               "ck/Pieces",
          SheetFont::large, SheetColours::ordinary},
         {0, 1200,
          "Produkt auf dem Band / Product on the Belt: " + trimSpaces(state.productOnBeltText) + " kg/m   (~"
@@ -80,16 +83,15 @@ std::vector<SheetText> rowsFromPicture(const CalculatorState& state, const CutSh
     std::vector<SheetText> rows = {
         {760, 2310, trimSpaces(state.beltSpeedText), SheetFont::large, SheetColours::display},
         {1970, 2310, trimSpaces(state.knifeSpeedText), SheetFont::large, SheetColours::display},
-        {0, 3100, "Zus\xE4tzliche Informationen / Additional Information:", SheetFont::large,
-         SheetColours::ordinary},
+        {0, 3100, "Zus\xE4tzliche Informationen / Additional Information:", SheetFont::large, SheetColours::ordinary},
         {-150, 3290, "<", SheetFont::large, SheetColours::ordinary},
     };
     for (int i = 0; i <= 6; ++i)
         rows.push_back({0, 3400 + 300 * i, rule, SheetFont::large, SheetColours::ordinary});
     rows.push_back({0, 5700, "Erstellt / Created: " + stamps.dateText + "     -     " + stamps.timeText,
                     SheetFont::large, SheetColours::ordinary});
-    rows.push_back({0, 6000, "Unterschrift / Signature: " + std::string(32, '_'), SheetFont::large,
-                    SheetColours::ordinary});
+    rows.push_back(
+        {0, 6000, "Unterschrift / Signature: " + std::string(32, '_'), SheetFont::large, SheetColours::ordinary});
     rows.push_back({0, 6400, makerAddressLine(state), SheetFont::medium, SheetColours::ordinary});
     rows.push_back({0, 6500, "Tel. " + state.makerTelephone + ", FAX " + state.makerFax, SheetFont::medium,
                     SheetColours::ordinary});
@@ -103,8 +105,7 @@ struct SheetFonts {
     QFont medium;
 
     explicit SheetFonts(const CalculatorState& state)
-        : large(qFont(state.largeSheetFont, fontPixelsPerInch)),
-          medium(qFont(state.mediumSheetFont, fontPixelsPerInch))
+        : large(qFont(state.largeSheetFont, fontPixelsPerInch)), medium(qFont(state.mediumSheetFont, fontPixelsPerInch))
     {
     }
     const QFont& of(SheetFont font) const { return font == SheetFont::large ? large : medium; }
@@ -164,10 +165,7 @@ double fitScale(QSizeF extent, QSizeF printable)
 
 } // namespace
 
-CutSheetStamps cutSheetStamps(DateValue moment)
-{
-    return {formatDate(dateMask, moment), formatDate(timeMask, moment)};
-}
+CutSheetStamps cutSheetStamps(DateValue moment) { return {formatDate(dateMask, moment), formatDate(timeMask, moment)}; }
 
 void drawCutSheet(QPainter& painter, const CalculatorState& state, const QImage& panelPicture,
                   const CutSheetStamps& stamps)

@@ -11,8 +11,8 @@ class QPaintDevice;
 
 // The creation stamp of a sheet, Windows-1252 like every sheet text.
 struct CutSheetStamps {
-    std::string dateText;  // "21.04.2016 / 04/21/2016"
-    std::string timeText;  // "09:05:03"
+    std::string dateText; // "21.04.2016 / 04/21/2016"
+    std::string timeText; // "09:05:03"
 };
 
 CutSheetStamps cutSheetStamps(DateValue moment);

@@ -40,7 +40,7 @@ QImage decodeUncompressed24(const QByteArray& bytes)
     QImage image(width, rows, QImage::Format_RGB32);
     for (int y = 0; y < rows; ++y) {
         const auto* source = reinterpret_cast<const unsigned char*>(data + pixelOffset
-                                                                     + stride * (bottomUp ? rows - 1 - y : y));
+                                                                    + stride * (bottomUp ? rows - 1 - y : y));
         auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x, source += 3)
             target[x] = qRgb(source[2], source[1], source[0]);

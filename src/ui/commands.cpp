@@ -13,9 +13,7 @@ Commands makeCommands(MainWindow& main, CalculatorState& state, const Dialogs& d
         if (loadParameters(state, dialogs))
             showLoadedInputs(main, state);
     };
-    commands.print = [&main, &state, dialogs] {
-        printCutSheet(state, main.pictures.panel, dialogs);
-    };
+    commands.print = [&main, &state, dialogs] { printCutSheet(state, main.pictures.panel, dialogs); };
     commands.openWebsite = [&state] { openWebsite(state); };
     commands.sendEmail = [&state] { sendEmail(state); };
     commands.openInfoDocument = [&state, dialogs] { openInfoDocument(state, dialogs); };

@@ -30,8 +30,8 @@ void dispatch(MainWindow& main, CalculatorState& state, const Commands& commands
     switch (event.control) {
     case ControlId::knifeSpeedField: {
         main.currentEventType = event.type;
-        const auto written =
-            applyKnifeSpeedField(state, fieldText(main, ControlId::knifeSpeedField), main.currentEventType);
+        const auto written = applyKnifeSpeedField(state, fieldText(main, ControlId::knifeSpeedField),
+                                                  main.currentEventType);
         if (written)
             setFieldText(main, ControlId::knifeSpeedField, *written);
         break;
@@ -57,13 +57,26 @@ void dispatch(MainWindow& main, CalculatorState& state, const Commands& commands
     case ControlId::knifeUpButton:
         setFieldText(main, ControlId::knifeSpeedField, stepKnifeSpeed(state, +1));
         break;
-    case ControlId::websiteLink: run(commands.openWebsite); break;
-    case ControlId::emailLink: run(commands.sendEmail); break;
-    case ControlId::documentsLink: run(commands.openInfoDocument); break;
-    case ControlId::printButton: run(commands.print); break;
-    case ControlId::saveButton: run(commands.save); break;
-    case ControlId::loadButton: run(commands.load); break;
-    default: break;
+    case ControlId::websiteLink:
+        run(commands.openWebsite);
+        break;
+    case ControlId::emailLink:
+        run(commands.sendEmail);
+        break;
+    case ControlId::documentsLink:
+        run(commands.openInfoDocument);
+        break;
+    case ControlId::printButton:
+        run(commands.print);
+        break;
+    case ControlId::saveButton:
+        run(commands.save);
+        break;
+    case ControlId::loadButton:
+        run(commands.load);
+        break;
+    default:
+        break;
     }
 }
 

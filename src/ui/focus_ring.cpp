@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
-FocusRing::FocusRing(QWidget* window)
-    : QFocusFrame(window)
-    , window_(window)
+FocusRing::FocusRing(QWidget* window) : QFocusFrame(window), window_(window)
 {
     // Shown with the window otherwise, as a ring round nothing.
     hide();

@@ -2,11 +2,7 @@
 
 #include <QPainter>
 
-ImageView::ImageView(const QImage& picture, QWidget* parent)
-    : QFrame(parent)
-    , picture_(picture)
-{
-}
+ImageView::ImageView(const QImage& picture, QWidget* parent) : QFrame(parent), picture_(picture) {}
 
 void ImageView::paintEvent(QPaintEvent* event)
 {

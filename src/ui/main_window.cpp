@@ -2,11 +2,11 @@
 
 #include "core/calculator_state.h"
 #include "links/links.h"
+#include "pictures.h"
 #include "platform/presentation.h"
 #include "platform/text_codec.h"
-#include "pictures.h"
-#include "ui/bitmap.h"
 #include "ui/accessibility.h"
+#include "ui/bitmap.h"
 #include "ui/digits_only.h"
 #include "ui/focus_ring.h"
 #include "ui/image_view.h"
@@ -66,9 +66,12 @@ void setFieldColours(QWidget* widget, std::optional<QColor> text, bool face)
 std::optional<QColor> fixedTextColour(ColourRole role, const CalculatorState& state)
 {
     switch (role) {
-    case ColourRole::display: return qColour(state.displayTextColour);
-    case ColourRole::input: return qColour(state.inputTextColour);
-    case ColourRole::none: break;
+    case ColourRole::display:
+        return qColour(state.displayTextColour);
+    case ColourRole::input:
+        return qColour(state.inputTextColour);
+    case ColourRole::none:
+        break;
     }
     return std::nullopt;
 }
@@ -112,12 +115,18 @@ const QImage& pictureFor(const Pictures& pictures, PictureRole role)
 {
     static const QImage none;
     switch (role) {
-    case PictureRole::panel: return pictures.panel;
-    case PictureRole::knifeDown: return pictures.knifeDown;
-    case PictureRole::knifeUp: return pictures.knifeUp;
-    case PictureRole::machine: return pictures.machine;
-    case PictureRole::qr: return pictures.qr;
-    case PictureRole::none: break;
+    case PictureRole::panel:
+        return pictures.panel;
+    case PictureRole::knifeDown:
+        return pictures.knifeDown;
+    case PictureRole::knifeUp:
+        return pictures.knifeUp;
+    case PictureRole::machine:
+        return pictures.machine;
+    case PictureRole::qr:
+        return pictures.qr;
+    case PictureRole::none:
+        break;
     }
     return none;
 }
@@ -141,9 +150,12 @@ void setBorder(QFrame* frame, Border border)
 Qt::Alignment alignmentOf(TextAlign align)
 {
     switch (align) {
-    case TextAlign::centre: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TextAlign::right: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlign::left: break;
+    case TextAlign::centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlign::right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::left:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -181,9 +193,12 @@ void setEntry(QLineEdit* field, Entry entry, EventSource& events, ControlId id)
 bool startsEnabled(Enabled enabled, bool infoFolderReadable)
 {
     switch (enabled) {
-    case Enabled::never: return false;
-    case Enabled::withInfoFolder: return infoFolderReadable;
-    case Enabled::always: break;
+    case Enabled::never:
+        return false;
+    case Enabled::withInfoFolder:
+        return infoFolderReadable;
+    case Enabled::always:
+        break;
     }
     return true;
 }
@@ -257,9 +272,8 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
         spin->setLimits(row.limits.minimum, row.limits.maximum);
         spin->setAlignment(alignmentOf(row.align));
         setEntry(spin->textPart(), row.entry, events, row.id);
-        QObject::connect(spin, &SpinField::stepRequested, &events, [&events, id = row.id](bool up) {
-            events.raise(id, up ? EventType::up : EventType::down);
-        });
+        QObject::connect(spin, &SpinField::stepRequested, &events,
+                         [&events, id = row.id](bool up) { events.raise(id, up ? EventType::up : EventType::down); });
         widget = spin;
         break;
     }
@@ -288,16 +302,23 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     widget->setObjectName(QString::fromLatin1(row.name));
     widget->setGeometry(geometry);
     switch (row.font) {
-    case FontRole::display: widget->setFont(resources.fonts.display); break;
-    case FontRole::field: widget->setFont(resources.fonts.field); break;
-    case FontRole::button: widget->setFont(resources.fonts.button); break;
+    case FontRole::display:
+        widget->setFont(resources.fonts.display);
+        break;
+    case FontRole::field:
+        widget->setFont(resources.fonts.field);
+        break;
+    case FontRole::button:
+        widget->setFont(resources.fonts.button);
+        break;
     case FontRole::fitted: {
         auto* frame = qobject_cast<QFrame*>(widget);
         const int width = frame != nullptr ? frame->contentsRect().width() : widget->width();
         widget->setFont(fittedFont(widget->font(), text.split(QLatin1Char('\r')), width));
         break;
     }
-    case FontRole::none: break;
+    case FontRole::none:
+        break;
     }
     if (row.kind == ControlKind::textField || row.kind == ControlKind::spinField)
         setFieldColours(widget, fixedTextColour(row.colour, resources.state),
@@ -326,8 +347,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
 {
     const double dpi = screenPixelsPerInch();
     // The sheet's fonts are made by the print command, in the sheet's units.
-    const Fonts fonts{qFont(state.displayFont, dpi), qFont(state.fieldFont, dpi),
-                      qFont(state.buttonFont, dpi)};
+    const Fonts fonts{qFont(state.displayFont, dpi), qFont(state.fieldFont, dpi), qFont(state.buttonFont, dpi)};
 
     main.pictures = pictures;
     main.events = std::make_unique<EventSource>();
@@ -360,10 +380,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     centreOnScreen(window);
 }
 
-QWidget* control(const MainWindow& main, ControlId id)
-{
-    return main.controls[static_cast<std::size_t>(id)];
-}
+QWidget* control(const MainWindow& main, ControlId id) { return main.controls[static_cast<std::size_t>(id)]; }
 
 void wrongControlClass(const MainWindow& main, ControlId id, const char* asked)
 {
@@ -405,10 +422,7 @@ void setFieldText(MainWindow& main, ControlId field, const std::string& text)
     lineEditOf(main, field)->setText(fromWindows1252(text));
 }
 
-int sliderPosition(const MainWindow& main, ControlId slider)
-{
-    return controlAs<QSlider>(main, slider)->value();
-}
+int sliderPosition(const MainWindow& main, ControlId slider) { return controlAs<QSlider>(main, slider)->value(); }
 
 void setSliderPosition(MainWindow& main, ControlId slider, int position)
 {

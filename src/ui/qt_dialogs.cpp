@@ -31,9 +31,9 @@ QString missingFolder(const QString& path)
 
 void warnMissingFolder(QWidget* dialog, const QString& folder)
 {
-    QMessageBox::warning(dialog, dialog->windowTitle(),
-                         QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
-                             .arg(folder));
+    QMessageBox::warning(
+        dialog, dialog->windowTitle(),
+        QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.").arg(folder));
 }
 
 // Qt's own dialog in AnyFile mode hands on a typed path whose folder is

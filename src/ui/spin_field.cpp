@@ -24,8 +24,7 @@ public:
                          const QWidget* widget) const override
     {
         QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control != CC_SpinBox
-            || (part != SC_SpinBoxUp && part != SC_SpinBoxDown && part != SC_SpinBoxEditField))
+        if (control != CC_SpinBox || (part != SC_SpinBoxUp && part != SC_SpinBoxDown && part != SC_SpinBoxEditField))
             return rect;
         const int styleWidth = QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget).width();
         const int wider = std::max(minimumArrowWidth, option->rect.height() / 2) - styleWidth;
@@ -43,8 +42,7 @@ public:
 
 } // namespace
 
-SpinField::SpinField(QWidget* parent)
-    : QAbstractSpinBox(parent)
+SpinField::SpinField(QWidget* parent) : QAbstractSpinBox(parent)
 {
     auto* style = new WideArrowStyle(QApplication::style()->name());
     style->setParent(this);
@@ -85,10 +83,7 @@ void SpinField::keyPressEvent(QKeyEvent* event)
     QAbstractSpinBox::keyPressEvent(event);
 }
 
-void SpinField::wheelEvent(QWheelEvent* event)
-{
-    event->ignore();
-}
+void SpinField::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void SpinField::contextMenuEvent(QContextMenuEvent* event)
 {

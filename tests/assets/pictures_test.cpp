@@ -26,19 +26,13 @@ QByteArray resourceBytes(const char* path)
 
 quint32 le32(const QByteArray& bytes, int at)
 {
-    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8
-        | quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
+           | quint32(quint8(bytes[at + 3])) << 24;
 }
 
-int le16(const QByteArray& bytes, int at)
-{
-    return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8;
-}
+int le16(const QByteArray& bytes, int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; }
 
-QImage load(const char* path)
-{
-    return QImage(QString::fromLatin1(path));
-}
+QImage load(const char* path) { return QImage(QString::fromLatin1(path)); }
 
 // ------------------------------------------------------------ size and depth
 
@@ -51,12 +45,9 @@ struct PictureCase {
 };
 
 const PictureCase pictureCases[] = {
-    {"panel", panelPicturePath, 1181, 273, 24},
-    {"knife_down", knifeDownPicturePath, 90, 80, 24},
-    {"knife_up", knifeUpPicturePath, 84, 79, 24},
-    {"machine", machinePicturePath, 358, 253, 24},
-    {"qr", qrPicturePath, 140, 140, 8},
-    {"icon", iconPicturePath, 27, 32, 24},
+    {"panel", panelPicturePath, 1181, 273, 24},   {"knife_down", knifeDownPicturePath, 90, 80, 24},
+    {"knife_up", knifeUpPicturePath, 84, 79, 24}, {"machine", machinePicturePath, 358, 253, 24},
+    {"qr", qrPicturePath, 140, 140, 8},           {"icon", iconPicturePath, 27, 32, 24},
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path; }
@@ -129,10 +120,7 @@ TEST(QrPicture, PaletteHoldsBlackAndWhiteAndPixelsUseOnlyThem)
     EXPECT_EQ(grey, 0) << "pixels other than pure black or white";
 }
 
-bool isDark(const QImage& image, int x, int y)
-{
-    return qGray(image.pixel(x, y)) < 128;
-}
+bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
 struct QrLayout {
     QRect symbol; // the dark modules' bounding box: the finder patterns span it
@@ -246,16 +234,22 @@ TEST_P(PanelDisplay, IsPureWhiteExactlyOverItsBox)
     const QImage panel = load(panelPicturePath);
     ASSERT_FALSE(panel.isNull());
     const QRgb white = qRgb(255, 255, 255);
-    const QPoint inside[] = {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight(), b.center(),
-                             QPoint(b.center().x(), b.top()), QPoint(b.center().x(), b.bottom()),
-                             QPoint(b.left(), b.center().y()), QPoint(b.right(), b.center().y())};
+    const QPoint inside[] = {b.topLeft(),
+                             b.topRight(),
+                             b.bottomLeft(),
+                             b.bottomRight(),
+                             b.center(),
+                             QPoint(b.center().x(), b.top()),
+                             QPoint(b.center().x(), b.bottom()),
+                             QPoint(b.left(), b.center().y()),
+                             QPoint(b.right(), b.center().y())};
     for (const QPoint& p : inside)
         EXPECT_EQ(panel.pixel(p), white) << "inside at " << p.x() << "," << p.y();
 
     // The bezel starts right at the edge, so a shifted box shows.
-    const QPoint outside[] = {b.topLeft() - QPoint(1, 1), b.topRight() + QPoint(1, -1),
-                              b.bottomLeft() + QPoint(-1, 1), b.bottomRight() + QPoint(1, 1),
-                              QPoint(b.center().x(), b.top() - 1), QPoint(b.center().x(), b.bottom() + 1),
+    const QPoint outside[] = {b.topLeft() - QPoint(1, 1),           b.topRight() + QPoint(1, -1),
+                              b.bottomLeft() + QPoint(-1, 1),       b.bottomRight() + QPoint(1, 1),
+                              QPoint(b.center().x(), b.top() - 1),  QPoint(b.center().x(), b.bottom() + 1),
                               QPoint(b.left() - 1, b.center().y()), QPoint(b.right() + 1, b.center().y())};
     for (const QPoint& p : outside)
         EXPECT_LT(qGray(panel.pixel(p)), 100) << "outside at " << p.x() << "," << p.y();

@@ -70,8 +70,10 @@ TEST(CalculatorStateTest, PresentationConstants)
         int points;
         bool bold;
     } fonts[] = {
-        {"display", state.displayFont, 44, false},   {"field", state.fieldFont, 15, false},
-        {"large sheet", state.largeSheetFont, 100, false}, {"medium sheet", state.mediumSheetFont, 50, false},
+        {"display", state.displayFont, 44, false},
+        {"field", state.fieldFont, 15, false},
+        {"large sheet", state.largeSheetFont, 100, false},
+        {"medium sheet", state.mediumSheetFont, 50, false},
         {"button", state.buttonFont, 10, true},
     };
     for (const auto& f : fonts) {

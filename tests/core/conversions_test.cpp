@@ -90,8 +90,8 @@ TEST(RealTextTest, TenDecimalsWithoutTrailingZeros)
 // (1/2048 has exactly eleven decimals and ends in 5).
 TEST(RealTextTest, AgreesWithPrintfInTheCLocale)
 {
-    const double values[] = {1.0 / 2048, 3.0 / 2048, 0.00048828125, 1.5e-10, 2.5e-10, 123456.7890123456,
-                             147.9, 5.300000190734863, 1e-5, 7.0 / 1024};
+    const double values[] = {1.0 / 2048,        3.0 / 2048, 0.00048828125,     1.5e-10, 2.5e-10,
+                             123456.7890123456, 147.9,      5.300000190734863, 1e-5,    7.0 / 1024};
     for (double value : values) {
         char buffer[128];
         std::snprintf(buffer, sizeof buffer, "%.10f", value); // the test process keeps the C locale
@@ -131,21 +131,11 @@ TEST(PadForDisplayTest, ResultIsWidthMinusLengthLong)
         std::int64_t width;
         std::string result;
     } cases[] = {
-        {"7", 11, spaces(9) + "7"},
-        {"75", 11, spaces(7) + "75"},
-        {"100", 11, spaces(5) + "100"},
-        {"1234", 11, spaces(3) + "1234"},
-        {"#####", 11, " #####"},
-        {"123456", 11, "12345"},
-        {"1234567890", 11, "1"},
-        {"12345678901", 11, ""},
-        {"123456789012", 11, ""},
-        {"1", 13, spaces(11) + "1"},
-        {"1418", 13, spaces(5) + "1418"},
-        {"20856", 13, spaces(3) + "20856"},
-        {"123456", 13, " 123456"},
-        {"5214000", 13, "521400"},
-        {"", 11, spaces(11)},
+        {"7", 11, spaces(9) + "7"},       {"75", 11, spaces(7) + "75"},     {"100", 11, spaces(5) + "100"},
+        {"1234", 11, spaces(3) + "1234"}, {"#####", 11, " #####"},          {"123456", 11, "12345"},
+        {"1234567890", 11, "1"},          {"12345678901", 11, ""},          {"123456789012", 11, ""},
+        {"1", 13, spaces(11) + "1"},      {"1418", 13, spaces(5) + "1418"}, {"20856", 13, spaces(3) + "20856"},
+        {"123456", 13, " 123456"},        {"5214000", 13, "521400"},        {"", 11, spaces(11)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(padForDisplay(c.text, c.width), c.result) << c.text << " " << c.width;
@@ -157,12 +147,7 @@ TEST(TrimSpacesTest, RemovesOnlySpacesAtTheEnds)
         std::string text;
         std::string result;
     } cases[] = {
-        {spaces(7) + "34", "34"},
-        {"  a b  ", "a b"},
-        {"\t34 ", "\t34"},
-        {spaces(5), ""},
-        {"", ""},
-        {"#####", "#####"},
+        {spaces(7) + "34", "34"}, {"  a b  ", "a b"}, {"\t34 ", "\t34"}, {spaces(5), ""}, {"", ""}, {"#####", "#####"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(trimSpaces(c.text), c.result) << "[" << c.text << "]";
@@ -210,30 +195,10 @@ TEST(ParseRealTest, ReadsTheLongestDecimalPrefix)
         std::string text;
         double value;
     } cases[] = {
-        {"5.3", 5.3},
-        {"5", 5.0},
-        {"  4.5xyz", 4.5},
-        {"1,5", 1.0},
-        {"abc", 0.0},
-        {"", 0.0},
-        {"5.3 mm", 5.3},
-        {"5.3.4", 5.3},
-        {"-2.5", -2.5},
-        {"+2.5", 2.5},
-        {".5", 0.5},
-        {"5.", 5.0},
-        {"1e3", 1000.0},
-        {"1E-2", 0.01},
-        {"2e", 2.0},
-        {"2e+", 2.0},
-        {"2ex", 2.0},
-        {"\t\n 7", 7.0},
-        {"0x1A", 0.0},
-        {"1e400", inf},
-        {"-1e400", -inf},
-        {"1e-400", 0.0},
-        {"- 5", 0.0},
-        {"147.9", 147.9},
+        {"5.3", 5.3},    {"5", 5.0},     {"  4.5xyz", 4.5}, {"1,5", 1.0},    {"abc", 0.0}, {"", 0.0},
+        {"5.3 mm", 5.3}, {"5.3.4", 5.3}, {"-2.5", -2.5},    {"+2.5", 2.5},   {".5", 0.5},  {"5.", 5.0},
+        {"1e3", 1000.0}, {"1E-2", 0.01}, {"2e", 2.0},       {"2e+", 2.0},    {"2ex", 2.0}, {"\t\n 7", 7.0},
+        {"0x1A", 0.0},   {"1e400", inf}, {"-1e400", -inf},  {"1e-400", 0.0}, {"- 5", 0.0}, {"147.9", 147.9},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseReal(c.text), c.value) << "[" << c.text << "]";
@@ -245,16 +210,8 @@ TEST(ParseRealTest, SpecialWordsOnlyAsTheWholeText)
         const char* text;
         double value;
     } cases[] = {
-        {"+Infinity", inf},
-        {"+infinity", inf},
-        {"-INFINITY", -inf},
-        {"Infinity", 0.0},
-        {"inf", 0.0},
-        {"+Infinityx", 0.0},
-        {" +Infinity", 0.0},
-        {"infinity5", 0.0},
-        {"nan(123)", 0.0},
-        {"NaNx", 0.0},
+        {"+Infinity", inf},  {"+infinity", inf},  {"-INFINITY", -inf}, {"Infinity", 0.0}, {"inf", 0.0},
+        {"+Infinityx", 0.0}, {" +Infinity", 0.0}, {"infinity5", 0.0},  {"nan(123)", 0.0}, {"NaNx", 0.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseReal(c.text), c.value) << c.text;

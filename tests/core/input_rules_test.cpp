@@ -78,9 +78,9 @@ TEST(BladeCountTest, StepsAndClamps)
         EventType type;
         std::int32_t count;
     } cases[] = {
-        {"1", EventType::down, 1}, {"10", EventType::up, 10}, {"2", EventType::up, 3},   {"2", EventType::down, 1},
+        {"1", EventType::down, 1},  {"10", EventType::up, 10}, {"2", EventType::up, 3},   {"2", EventType::down, 1},
         {"5", EventType::click, 5}, {"0", EventType::down, 1}, {"77", EventType::up, 10}, {"77", EventType::down, 10},
-        {"-4", EventType::up, 1},  {"x", EventType::up, 1},
+        {"-4", EventType::up, 1},   {"x", EventType::up, 1},
     };
     for (const auto& c : cases) {
         CalculatorState state = startState();
@@ -106,7 +106,8 @@ TEST(SliceThicknessTest, SequencesOfEvents)
         std::vector<RealStep> steps;
     } cases[] = {
         {"slider then up then down",
-         {{"5", 3, EventType::click, 5.3, "5.3"}, {"5.3", 3, EventType::up, 6.3, "6.3"},
+         {{"5", 3, EventType::click, 5.3, "5.3"},
+          {"5.3", 3, EventType::up, 6.3, "6.3"},
           {"6.3", 3, EventType::down, 5.3, "5.3"}}},
         {"down below the lower limit drops the tenths",
          {{"1.5", 5, EventType::down, 1.0, "1"}, {"1", 5, EventType::up, 2.5, "2.5"}}},

@@ -125,7 +125,7 @@ TEST(CapacitySweepTest, SinglePrecisionStepMattersForExactlyTwelveCombinations)
         }
     }
     const std::set<std::pair<int, int>> expected = {
-        {20, 125}, {25, 100}, {25, 200}, {40, 125}, {50, 50},  {50, 100},
+        {20, 125}, {25, 100}, {25, 200}, {40, 125}, {50, 50},   {50, 100},
         {50, 200}, {80, 125}, {100, 25}, {100, 50}, {100, 100}, {100, 200},
     };
     EXPECT_EQ(lifted, expected);

@@ -61,8 +61,7 @@ int main(int argc, char** argv)
 
     const LoadOutcomeCounts& counts = loadOutcomeCounts();
     std::printf("%zu files: %zu loaded, %zu wrong name, %zu wrong version, %zu wrong machine type, %zu wrong gear\n",
-                files.size(), counts.loaded, counts.wrongName, counts.wrongVersion, counts.wrongType,
-                counts.wrongGear);
+                files.size(), counts.loaded, counts.wrongName, counts.wrongVersion, counts.wrongType, counts.wrongGear);
     if (everyOutcome
         && (counts.loaded == 0 || counts.wrongName == 0 || counts.wrongVersion == 0 || counts.wrongType == 0
             || counts.wrongGear == 0)) {

@@ -139,11 +139,13 @@ TEST(KeyValueReaderTest, ReadsRealsWithThePointAsDecimalSeparator)
 TEST(KeyValueReaderTest, ByteOrderMarkMeansUtf8)
 {
     const std::string lines = "Name=Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC!\r\n"
-                              "Broken=a\xFF" "b\r\n"
+                              "Broken=a\xFF"
+                              "b\r\n"
                               "Marked=\xEF\xBB\xBFTranchex\r\n"
                               "Malformed=\xC0\xAF|\xED\xA0\x80|\xE2\x82|\xF4\x90\x80\x80|\x80|\xF0\x9F\x98\x80|\xC3\r\n"
                               "Schnittst\xC3\xA4rke=7\r\n"
-                              "\xE2\x82\xAC" "uro=8\r\n"
+                              "\xE2\x82\xAC"
+                              "uro=8\r\n"
                               "Latin\xE4=9\r\n";
     ReaderOnFile withMark("\xEF\xBB\xBF" + lines);
     ASSERT_TRUE(withMark.written);
@@ -162,7 +164,8 @@ TEST(KeyValueReaderTest, ByteOrderMarkMeansUtf8)
     ReaderOnFile withoutMark(lines);
     ASSERT_TRUE(withoutMark.written);
     EXPECT_EQ(withoutMark.reader.readText("Name", ""), "Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC!");
-    EXPECT_EQ(withoutMark.reader.readText("Broken", ""), "a\xFF" "b");
+    EXPECT_EQ(withoutMark.reader.readText("Broken", ""), "a\xFF"
+                                                         "b");
     EXPECT_EQ(withoutMark.reader.readInteger("Latin\xE4", 0), 9);
     EXPECT_EQ(withoutMark.reader.readInteger("Schnittst\xE4rke", 0), 0);
 }
@@ -224,7 +227,8 @@ TEST(KeyValueReaderTest, OpenReplacesAndCloseDropsTheEntries)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(writeBytes(dir.filePath("a"), "\xEF\xBB\xBF" "First=1\r\nBoth=a\r\n"));
+    ASSERT_TRUE(writeBytes(dir.filePath("a"), "\xEF\xBB\xBF"
+                                              "First=1\r\nBoth=a\r\n"));
     ASSERT_TRUE(writeBytes(dir.filePath("b"), "Both=b\xE4\r\n"));
 
     KeyValueReader reader;

@@ -20,7 +20,9 @@ const std::string aborted = "\r\rLaden der Einstellungsdatei abgebrochen! / Load
 const std::string nameMessage = "Programmname nicht korrekt! / Programname not correct!" + aborted;
 const std::string versionMessage = "Programmversion nicht korrekt! / Programversion not correct!" + aborted;
 const std::string typeMessage = "RZ-Maschinentyp nicht korrekt! / RZ-Machine-Type not correct!" + aborted;
-const std::string gearMessage = "Getriebe\xFC" "bersetzung nicht korrekt! / Gear ratio not correct!" + aborted;
+const std::string gearMessage = "Getriebe\xFC"
+                                "bersetzung nicht korrekt! / Gear ratio not correct!"
+                                + aborted;
 
 using Boxes = std::vector<ScriptedDialogs::Box>;
 using Lines = std::vector<std::string>;
@@ -149,8 +151,9 @@ TEST(LoadParametersTest, FilesGiveTheirInputsOrTheMessage)
         {"no break at the end", validFile.substr(0, validFile.size() - 2), "", loaded},
         {"byte-order mark", "\xEF\xBB\xBF" + validFile, "", loaded},
         {"blanks around =",
-         joined(transformed(identification + inputs,
-                            [](const std::string& k, const std::string& v) { return " \t" + k + " \t= \t" + v + "\t "; })),
+         joined(
+             transformed(identification + inputs,
+                         [](const std::string& k, const std::string& v) { return " \t" + k + " \t= \t" + v + "\t "; })),
          "", loaded},
         {"lower-case keys",
          joined(transformed(identification + inputs,
@@ -173,13 +176,12 @@ TEST(LoadParametersTest, FilesGiveTheirInputsOrTheMessage)
         {"Getriebe=27", validFileWith("Getriebe", "Getriebe=27"), gearMessage, unchanged},
         {"no Getriebe", validFileWith("Getriebe", ""), gearMessage, unchanged},
         {"Schnittstaerke=5,5", validFileWith("Schnittstaerke", "Schnittstaerke=5,5"), "", {80, 5.0, 3, 12.5}},
-        {"ProgrammVersion=v1.1b", validFileWith("ProgrammVersion", "ProgrammVersion=v1.1b"), versionMessage,
-         unchanged},
+        {"ProgrammVersion=v1.1b", validFileWith("ProgrammVersion", "ProgrammVersion=v1.1b"), versionMessage, unchanged},
         {"version with blanks after it", validFileWith("ProgrammVersion", "ProgrammVersion=V1.1b   "), "", loaded},
         {"ProgrammName=tranchex", validFileWith("ProgrammName", "ProgrammName=tranchex"), nameMessage, unchanged},
         {"RZTyp=RZ12", validFileWith("RZTyp", "RZTyp=RZ12"), typeMessage, unchanged},
-        {"first failing check counts", joined(Lines{"ProgrammVersion=V9", "RZTyp=RZ12", "Getriebe=1"}),
-         nameMessage, unchanged},
+        {"first failing check counts", joined(Lines{"ProgrammVersion=V9", "RZTyp=RZ12", "Getriebe=1"}), nameMessage,
+         unchanged},
         {"NUL byte in a line of its own", validFile + std::string("Notiz=a\0b\r\n", 12), "", loaded},
         {"NUL byte after the name", validFileWith("ProgrammName", std::string("ProgrammName=Tranchex\0", 22)),
          nameMessage, unchanged},

@@ -19,7 +19,8 @@ namespace {
 const std::string caption = "Tranchex RZ10 V1.1b";
 const std::string notSaved = "Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be "
                              "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
-const std::string fileExists = "Datei existiert bereits / File still exists\r\r\xFC" "berschreiben? / overwrite?";
+const std::string fileExists = "Datei existiert bereits / File still exists\r\r\xFC"
+                               "berschreiben? / overwrite?";
 
 using Boxes = std::vector<ScriptedDialogs::Box>;
 
@@ -42,7 +43,8 @@ TEST(SaveParametersTest, RefusesWithoutBeltSpeedBeforeAnyDialog)
     saveParameters(state, operatorAnswers.dialogs());
 
     EXPECT_EQ(operatorAnswers.messages,
-              (Boxes{{caption, "Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted"}}));
+              (Boxes{
+                  {caption, "Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted"}}));
     EXPECT_TRUE(operatorAnswers.saveRequests.empty());
     EXPECT_TRUE(filesUnder(dir.path()).empty());
 }
@@ -65,8 +67,7 @@ TEST(SaveParametersTest, AsksForTheFileAndEndsSilentlyOnCancel)
 TEST(SaveParametersTest, ChosenNamesBecomeFileNames)
 {
     // The dialog alone limits the path's length; the command takes what it hands on.
-    const std::string longFolder =
-        std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
+    const std::string longFolder = std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
     const struct {
         const char* name;
         std::string typed;
@@ -223,8 +224,7 @@ TEST(SaveParametersTest, LinkToAFifoIsRefusedAndALinkToAFileStaysALink)
         struct stat fifo {};
         ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath("somewhere/fifo")).constData(), &fifo), 0);
         EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
-        EXPECT_EQ(filesUnder(dir.path()),
-                  (std::vector<std::string>{"Test.RZ10", "somewhere/fifo", "somewhere/file"}));
+        EXPECT_EQ(filesUnder(dir.path()), (std::vector<std::string>{"Test.RZ10", "somewhere/fifo", "somewhere/file"}));
     }
     EXPECT_EQ(readBytes(dir.filePath("somewhere/file")), parameterFileBytes(startState()));
 }

@@ -5,7 +5,6 @@
 #include "params/parameter_commands.h"
 #include "scripted_dialogs.h"
 
-
 #include <cstdio>
 
 int main(int argc, char** argv)

@@ -23,8 +23,8 @@ namespace {
 
 struct SheetCase {
     const char* name;
-    int resolution;        // of the PDF's device units
-    double marginPoints;   // around the printable area
+    int resolution;      // of the PDF's device units
+    double marginPoints; // around the printable area
     const char* sliceThicknessText;
     const char* bladeCountText;
     const char* productOnBeltText;
@@ -32,20 +32,25 @@ struct SheetCase {
     const char* beltSpeedText;
     const char* knifeSpeedText;
     DateValue moment;
-    std::vector<ExpectedRow> inputRows;  // rows 4, 5, 6, 10, 11, 21
+    std::vector<ExpectedRow> inputRows; // rows 4, 5, 6, 10, 11, 21
     int beltSpeedDigits;
     int knifeSpeedDigits;
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const SheetCase& sheet, std::ostream* out)
-{
-    *out << sheet.name;
-}
+void PrintTo(const SheetCase& sheet, std::ostream* out) { *out << sheet.name; }
 
 // The window's padded texts; on paper they stand without the blanks.
 const SheetCase sheetCases[] = {
-    {"LowResolution", 300, 12.0, "5", "2", "4", "         1234", "         34", "         75",
+    {"LowResolution",
+     300,
+     12.0,
+     "5",
+     "2",
+     "4",
+     "         1234",
+     "         34",
+     "         75",
      dateValueOf(2016, 4, 21, 9, 5, 3),
      {
          {250, 620, "Schnittst\u00e4rke  / Slice-Thickness: 5 mm"},
@@ -55,8 +60,17 @@ const SheetCase sheetCases[] = {
          {2220, 2330, "75"},
          {250, 5720, "Erstellt / Created: 21.04.2016 / 04/21/2016     -     09:05:03"},
      },
-     2, 2},
-    {"HighResolution", 1200, 6.0, "12.5", "10", " 17.5 ", "          987", "        100", "         15",
+     2,
+     2},
+    {"HighResolution",
+     1200,
+     6.0,
+     "12.5",
+     "10",
+     " 17.5 ",
+     "          987",
+     "        100",
+     "         15",
      dateValueOf(2016, 12, 31, 23, 59, 59),
      {
          {250, 620, "Schnittst\u00e4rke  / Slice-Thickness: 12.5 mm"},
@@ -66,7 +80,8 @@ const SheetCase sheetCases[] = {
          {2220, 2330, "15"},
          {250, 5720, "Erstellt / Created: 31.12.2016 / 12/31/2016     -     23:59:59"},
      },
-     3, 2},
+     3,
+     2},
 };
 
 class CutSheetPdfTest : public ::testing::TestWithParam<SheetCase> {
@@ -143,10 +158,11 @@ TEST_P(CutSheetPdfTest, PanelPictureAndDisplayValuesSitInPlace)
     const int border = 12;
     const int cropX = 2 * (left + 650 - border);
     const int cropY = 2 * (top + 2120 - border);
-    const ToolRun render = runPoppler(
-        "pdftoppm", {"-r", "1200", "-x", QString::number(cropX), "-y", QString::number(cropY), "-W",
-                     QString::number(2 * (3543 + 2 * border)), "-H", QString::number(2 * (819 + 2 * border)),
-                     "-png", "-singlefile", pdfPath, folder.filePath("panel")});
+    const ToolRun render = runPoppler("pdftoppm",
+                                      {"-r", "1200", "-x", QString::number(cropX), "-y", QString::number(cropY), "-W",
+                                       QString::number(2 * (3543 + 2 * border)), "-H",
+                                       QString::number(2 * (819 + 2 * border)), "-png", "-singlefile", pdfPath,
+                                       folder.filePath("panel")});
     ASSERT_TRUE(render.ok) << render.error.toStdString();
     const QImage page(folder.filePath("panel.png"));
     ASSERT_FALSE(page.isNull());
@@ -162,7 +178,7 @@ TEST_P(CutSheetPdfTest, PanelPictureAndDisplayValuesSitInPlace)
         for (int px = 0; px < panel.width(); ++px) {
             const QPoint pixel(px, py);
             if (samplePanel::beltSpeedDisplay.contains(pixel) || samplePanel::knifeSpeedDisplay.contains(pixel))
-                continue;  // checked below, with the values written into them
+                continue; // checked below, with the values written into them
             const std::string colour = panel.pixelColor(pixel).name().toStdString();
             const int x2 = 2 * (650 + 3 * px);
             const int y2 = 2 * (2120 + 3 * py);
@@ -207,8 +223,8 @@ TEST_P(CutSheetPdfTest, PanelPictureAndDisplayValuesSitInPlace)
                 figurePixels += at(u, v) == white;
         EXPECT_GT(figurePixels, width * height / 10) << "white figures";
         // The whole cell lies in the picture's display window.
-        EXPECT_TRUE(window.contains(QRect(QPoint((x - 650) / 3, (y - 2120) / 3),
-                                          QPoint((x + width - 650) / 3, (y + height - 2120) / 3))));
+        EXPECT_TRUE(window.contains(
+            QRect(QPoint((x - 650) / 3, (y - 2120) / 3), QPoint((x + width - 650) / 3, (y + height - 2120) / 3))));
     };
     expectDisplayValue(1010, 2330, GetParam().beltSpeedDigits, samplePanel::beltSpeedDisplay);
     expectDisplayValue(2220, 2330, GetParam().knifeSpeedDigits, samplePanel::knifeSpeedDisplay);

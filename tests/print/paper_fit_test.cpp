@@ -31,7 +31,7 @@ struct Paper {
     const char* name;
     QPageSize::PageSizeId size;
     QPageLayout::Orientation orientation;
-    QMarginsF margins;  // points: left, top, right, bottom
+    QMarginsF margins; // points: left, top, right, bottom
     Reaches reaches;
 };
 
@@ -52,10 +52,7 @@ struct PaperCase {
     std::string name;
 };
 
-void PrintTo(const PaperCase& paperCase, std::ostream* out)
-{
-    *out << paperCase.name;
-}
+void PrintTo(const PaperCase& paperCase, std::ostream* out) { *out << paperCase.name; }
 
 std::vector<PaperCase> paperCases()
 {
@@ -100,8 +97,8 @@ protected:
         ASSERT_TRUE(writer.setPageLayout(
             QPageLayout(QPageSize(paper.size), paper.orientation, paper.margins, QPageLayout::Point)));
         paintRect = writer.pageLayout().paintRect(QPageLayout::Point);
-        ASSERT_TRUE(paintCutSheet(writer, state, samplePanel::picture(),
-                                  cutSheetStamps(dateValueOf(2016, 4, 21, 9, 5, 3))));
+        ASSERT_TRUE(
+            paintCutSheet(writer, state, samplePanel::picture(), cutSheetStamps(dateValueOf(2016, 4, 21, 9, 5, 3))));
 
         QString error;
         runs = readTextRuns(pdfPath, error);
@@ -117,7 +114,7 @@ protected:
     QTemporaryDir folder;
     CalculatorState state;
     QString pdfPath;
-    QRectF paintRect;  // points
+    QRectF paintRect; // points
     std::vector<PdfTextRun> runs;
     const PdfTextRun* first = nullptr;
     const PdfTextRun* last = nullptr;
@@ -183,8 +180,8 @@ TEST_P(PaperFitTest, PanelPictureShrinksWithTheRows)
     // The picture's grey, found on the rendered page, covers its shrunk place:
     // rows and columns mostly grey (antialiased text has a few grey pixels too).
     const int dpi = 100;
-    const ToolRun render =
-        runPoppler("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdfPath, folder.filePath("page")});
+    const ToolRun render = runPoppler("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdfPath,
+                                                   folder.filePath("page")});
     ASSERT_TRUE(render.ok) << render.error.toStdString();
     const QImage page(folder.filePath("page.png"));
     ASSERT_FALSE(page.isNull());
@@ -195,7 +192,7 @@ TEST_P(PaperFitTest, PanelPictureShrinksWithTheRows)
     auto nearlyGrey = [](QColor c) {
         const QColor g = samplePanel::background;
         return std::abs(c.red() - g.red()) <= 2 && std::abs(c.green() - g.green()) <= 2
-            && std::abs(c.blue() - g.blue()) <= 2;
+               && std::abs(c.blue() - g.blue()) <= 2;
     };
     std::vector<int> greyInRow(page.height());
     std::vector<int> greyInColumn(page.width());

@@ -160,7 +160,8 @@ TEST_F(PrintCommandTest, SheetShowsTheResultsOfTheInputsNotTheWindowsLastTexts)
         ExpectedRow productRow;
         ExpectedRow beltSpeed;
     } cases[] = {
-        {"start-up", [](CalculatorState&) {},
+        {"start-up",
+         [](CalculatorState&) {},
          {250, 920, "Klingenanzahl / Quantity of Blades: 2 St\u00fcck/Pieces"},
          {250, 1220, "Produkt auf dem Band / Product on the Belt: 4 kg/m   (~1418 kg/h)"},
          {1010, 2330, "34"}},
@@ -278,7 +279,8 @@ TEST_F(PrintCommandTest, PdfThatCannotBeSavedKeepsTheOldFileAndSaysSo)
         struct stat fifo {};
         ASSERT_EQ(::lstat(QFile::encodeName(dir.filePath("fifo")).constData(), &fifo), 0);
         EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
-        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList left = QDir(dir.path())
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         left.removeOne("filler");
         EXPECT_EQ(left.join(' ').toStdString(), "fifo link.pdf sheet.pdf");
     }

@@ -14,8 +14,7 @@ double boxHeightPoints(Size size, double scale)
     return scale * emUnits / unitsPerPoint * 2288.0 / 2048.0;
 }
 
-const PdfTextRun* runAt(const std::vector<PdfTextRun>& runs, const ExpectedRow& row, QPointF paintTopLeft,
-                        double scale)
+const PdfTextRun* runAt(const std::vector<PdfTextRun>& runs, const ExpectedRow& row, QPointF paintTopLeft, double scale)
 {
     const double x = paintTopLeft.x() + scale * row.x / unitsPerPoint;
     const double y = paintTopLeft.y() + scale * row.y / unitsPerPoint;
@@ -57,8 +56,8 @@ void expectRowOnPage(const std::vector<PdfTextRun>& runs, const ExpectedRow& exp
                      double scale)
 {
     const PdfTextRun* run = runAt(runs, expected, paintTopLeft, scale);
-    ASSERT_NE(run, nullptr) << "nothing at (" << expected.x << ", " << expected.y << "), expected \""
-                            << expected.text << "\"";
+    ASSERT_NE(run, nullptr) << "nothing at (" << expected.x << ", " << expected.y << "), expected \"" << expected.text
+                            << "\"";
     EXPECT_EQ(run->text, expected.text) << "at (" << expected.x << ", " << expected.y << ")";
     EXPECT_NEAR(run->height, boxHeightPoints(expected.size, scale), 0.05)
         << "font height of \"" << expected.text << "\"";

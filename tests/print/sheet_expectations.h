@@ -15,9 +15,9 @@
 enum class Size { large, medium };
 
 struct ExpectedRow {
-    int x;  // sheet units from the top left of the printable area
+    int x; // sheet units from the top left of the printable area
     int y;
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
     Size size = Size::large;
 };
 

@@ -42,8 +42,7 @@ ToolRun runPoppler(const QString& tool, const QStringList& arguments)
     }
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         run.error = program + " " + arguments.join(' ') + " failed: " + process.readAllStandardError();
         return run;
     }
@@ -61,7 +60,7 @@ std::vector<PdfTextRun> readTextRuns(const QString& pdfPath, QString& error)
     }
     static const QRegularExpression wordPattern(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    std::map<long, std::vector<PdfWord>> lines;  // by yMin in thousandths of a point
+    std::map<long, std::vector<PdfWord>> lines; // by yMin in thousandths of a point
     auto matches = wordPattern.globalMatch(QString::fromUtf8(run.output));
     while (matches.hasNext()) {
         const auto match = matches.next();

@@ -13,7 +13,7 @@
 struct ToolRun {
     bool ok = false;
     QByteArray output;
-    QString error;  // why the run failed, for the assertion message
+    QString error; // why the run failed, for the assertion message
 };
 
 // Runs /usr/bin/<tool>; the tools come with poppler-utils, which the
@@ -30,7 +30,7 @@ struct PdfTextRun {
     double yMin = 0;
     double xMax = 0;
     double height = 0;
-    std::string text;  // UTF-8, blanks restored from the gaps between words
+    std::string text; // UTF-8, blanks restored from the gaps between words
 };
 
 // Words of the first page joined into runs: words on one baseline whose gaps

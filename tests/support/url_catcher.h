@@ -11,8 +11,7 @@
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
-    explicit UrlCatcher(QStringList schemes = {"http", "https", "mailto", "file"})
-        : schemes_(std::move(schemes))
+    explicit UrlCatcher(QStringList schemes = {"http", "https", "mailto", "file"}) : schemes_(std::move(schemes))
     {
         for (const QString& scheme : schemes_)
             QDesktopServices::setUrlHandler(scheme, this, "handle");

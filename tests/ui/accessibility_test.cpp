@@ -183,14 +183,15 @@ TEST(AccessibilityTest, SpinFieldsOfferTheirValueRangeAndStepActions)
         ASSERT_NE(actions, nullptr);
         h.dispatched.clear();
         // Run after each: the loop would take an equal event still waiting as one.
-        for (const QString& action : {QAccessibleActionInterface::increaseAction(),
-                                      QAccessibleActionInterface::decreaseAction(),
-                                      QAccessibleActionInterface::decreaseAction()}) {
+        for (const QString& action :
+             {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction(),
+              QAccessibleActionInterface::decreaseAction()}) {
             actions->doAction(action);
             h.run();
         }
-        EXPECT_EQ(h.dispatched, (std::vector<ControlEvent>{{c.field, EventType::up}, {c.field, EventType::down},
-                                                             {c.field, EventType::down}}));
+        EXPECT_EQ(h.dispatched, (std::vector<ControlEvent>{{c.field, EventType::up},
+                                                           {c.field, EventType::down},
+                                                           {c.field, EventType::down}}));
         EXPECT_EQ(value->currentValue().toDouble(), c.value - 1);
     }
 }

@@ -18,8 +18,7 @@ QByteArray resourceBytes(const char* path)
 
 bool samePixels(const QImage& a, const QImage& b)
 {
-    return a.size() == b.size()
-           && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
 // Every embedded picture decodes to exactly the pixels Qt's own reader gives.

@@ -102,8 +102,10 @@ TEST(ControlColumnsTest, EachPictureInItsControl)
         ControlId id;
         const QImage& picture;
     } expected[] = {
-        {ControlId::panelImage, pictures.panel},     {ControlId::knifeDownButton, pictures.knifeDown},
-        {ControlId::knifeUpButton, pictures.knifeUp}, {ControlId::machineImage, pictures.machine},
+        {ControlId::panelImage, pictures.panel},
+        {ControlId::knifeDownButton, pictures.knifeDown},
+        {ControlId::knifeUpButton, pictures.knifeUp},
+        {ControlId::machineImage, pictures.machine},
         {ControlId::qrImage, pictures.qr},
     };
     for (const auto& e : expected) {
@@ -141,10 +143,18 @@ TEST(ControlColumnsTest, BordersAndTextAlignment)
             return QString();
         QString text = w->objectName();
         switch (align & Qt::AlignHorizontal_Mask) {
-        case Qt::AlignLeft: text += " left"; break;
-        case Qt::AlignHCenter: text += " centre"; break;
-        case Qt::AlignRight: text += " right"; break;
-        default: text += " other"; break;
+        case Qt::AlignLeft:
+            text += " left";
+            break;
+        case Qt::AlignHCenter:
+            text += " centre";
+            break;
+        case Qt::AlignRight:
+            text += " right";
+            break;
+        default:
+            text += " other";
+            break;
         }
         if ((align & Qt::AlignVertical_Mask) != Qt::AlignVCenter)
             text += " not centred vertically";

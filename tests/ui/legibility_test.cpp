@@ -47,10 +47,12 @@ QPalette darkerPalette()
         QPalette::ColorRole role;
         QRgb rgb;
     } colours[] = {
-        {QPalette::WindowText, 0xffffff}, {QPalette::Button, 0x424245}, {QPalette::Light, 0x979797},
-        {QPalette::Midlight, 0x5e5c5b},   {QPalette::Dark, 0x302f2e},   {QPalette::Mid, 0x4a4947},
-        {QPalette::Text, 0xffffff},       {QPalette::BrightText, 0xffffff}, {QPalette::ButtonText, 0xffffff},
-        {QPalette::Base, 0x3d3d3d},       {QPalette::Window, 0x222020}, {QPalette::Shadow, 0xe7e4e0},
+        {QPalette::WindowText, 0xffffff}, {QPalette::Button, 0x424245},
+        {QPalette::Light, 0x979797},      {QPalette::Midlight, 0x5e5c5b},
+        {QPalette::Dark, 0x302f2e},       {QPalette::Mid, 0x4a4947},
+        {QPalette::Text, 0xffffff},       {QPalette::BrightText, 0xffffff},
+        {QPalette::ButtonText, 0xffffff}, {QPalette::Base, 0x3d3d3d},
+        {QPalette::Window, 0x222020},     {QPalette::Shadow, 0xe7e4e0},
         {QPalette::Highlight, 0x12608a},  {QPalette::HighlightedText, 0xf9f9f9},
     };
     for (const auto& c : colours)
@@ -60,7 +62,10 @@ QPalette darkerPalette()
 
 class PaletteScope {
 public:
-    explicit PaletteScope(const QPalette& palette) : saved_(QApplication::palette()) { QApplication::setPalette(palette); }
+    explicit PaletteScope(const QPalette& palette) : saved_(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
     ~PaletteScope() { QApplication::setPalette(saved_); }
 
 private:
@@ -68,7 +73,7 @@ private:
 };
 
 struct Seen {
-    QColor background; // the most frequent colour inside the edge
+    QColor background;  // the most frequent colour inside the edge
     int textPixels = 0; // pixels exactly in the text colour
 };
 

@@ -1,10 +1,10 @@
 #include "window_harness.h"
 
+#include "platform/presentation.h"
+#include "platform/text_codec.h"
 #include "ui/controls.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
-#include "platform/presentation.h"
-#include "platform/text_codec.h"
 
 #include <QApplication>
 #include <QTest>
@@ -89,9 +89,10 @@ TEST(MainWindowTest, TabOrderFollowsCreationOrder)
         visited << controlNameOf(QApplication::focusWidget());
     }
     const QStringList expected = {
-        "beltSpeedDisplay", "knifeSpeedField", "knifeDownButton", "knifeUpButton", "sliceThicknessField",
-        "sliceTenthsSlider", "bladeCountField", "productOnBeltField", "productTenthsSlider", "capacityDisplay",
-        "websiteLink", "emailLink", "documentsLink", "printButton", "saveButton", "loadButton", "beltSpeedDisplay",
+        "beltSpeedDisplay",  "knifeSpeedField",  "knifeDownButton",    "knifeUpButton",       "sliceThicknessField",
+        "sliceTenthsSlider", "bladeCountField",  "productOnBeltField", "productTenthsSlider", "capacityDisplay",
+        "websiteLink",       "emailLink",        "documentsLink",      "printButton",         "saveButton",
+        "loadButton",        "beltSpeedDisplay",
     };
     QStringList reachable;
     for (const QString& name : expected) {
@@ -142,7 +143,8 @@ TEST(MainWindowTest, InitialTextsAndComposedTexts)
     EXPECT_EQ(h.widget(ControlId::machineImage)->toolTip(),
               "Bild der RZ10 Bandschneidemaschine / Picture of the RZ10 Belt Cutting Machine");
     EXPECT_EQ(h.widget(ControlId::knifeSpeedField)->accessibleName(), "Messergeschwindigkeit / Knife-Speed");
-    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->accessibleName(), QString::fromUtf8("~Kapazität / ~Capacity (kg/h)"));
+    EXPECT_EQ(h.widget(ControlId::capacityDisplay)->accessibleName(),
+              QString::fromUtf8("~Kapazität / ~Capacity (kg/h)"));
 }
 
 TEST(MainWindowTest, FontsAndColours)

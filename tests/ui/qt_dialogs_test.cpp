@@ -59,7 +59,8 @@ TEST(QtDialogsTest, MessageShowsLineBreaksAndAnOkButton)
     const Dialogs dialogs = qtDialogs(&parent);
     SeenBox seen;
     answerNextBox("OK", seen);
-    dialogs.showMessage("Tranchex RZ10 V1.1b", "Datei / File\r\r\xFC" "berschreiben? / overwrite?");
+    dialogs.showMessage("Tranchex RZ10 V1.1b", "Datei / File\r\r\xFC"
+                                               "berschreiben? / overwrite?");
     EXPECT_EQ(seen.title, "Tranchex RZ10 V1.1b");
     EXPECT_EQ(seen.text, QString::fromUtf8("Datei / File\n\nüberschreiben? / overwrite?"));
     EXPECT_EQ(seen.buttons, QStringList{"OK"});
@@ -99,7 +100,7 @@ public:
     QString title;
     QString folder;
     QStringList filters;
-    QStringList warnings;        // per entry: the warning's text, "" for none
+    QStringList warnings; // per entry: the warning's text, "" for none
     QStringList warningTitles;
     int entriesTyped = 0;
     bool openAfterLastEntry = false;
@@ -109,7 +110,7 @@ private:
     void step()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (++ticks_ > 1000) {  // about ten seconds
+        if (++ticks_ > 1000) { // about ten seconds
             somethingUnexpected = true;
             if (modal != nullptr)
                 modal->close();
@@ -210,9 +211,9 @@ TEST(QtDialogsTest, FileDialogsStayOpenWhileTheTypedFolderIsMissing)
         const std::string path = c.choose(dialogs, requestIn(dir));
 
         EXPECT_FALSE(op.somethingUnexpected);
-        EXPECT_EQ(op.entriesTyped, 2);  // the second entry went into the same, still open dialog
-        const QString warning =
-            c.refusedFolder + "\nDirectory not found.\nPlease verify the correct directory name was given.";
+        EXPECT_EQ(op.entriesTyped, 2); // the second entry went into the same, still open dialog
+        const QString warning = c.refusedFolder
+                                + "\nDirectory not found.\nPlease verify the correct directory name was given.";
         EXPECT_EQ(op.warnings, (QStringList{warning, ""}));
         EXPECT_EQ(op.warningTitles, QStringList{op.title});
         EXPECT_EQ(QString::fromLocal8Bit(path.c_str()), chosen);
@@ -266,7 +267,7 @@ TEST(QtDialogsTest, FileDialogsHandOnPathsOfAtMost259Characters)
     ASSERT_TRUE(QDir().mkpath(folder));
     const qsizetype room = 259 - folder.size() - 1;
     ASSERT_GT(room, 10) << "temporary folder path too long: " << dir.path().toStdString();
-    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
     const struct {
         const char* name;
         QString fileName;
