@@ -10,6 +10,8 @@
 #include <QFocusFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -197,6 +199,28 @@ TEST(LegibilityTest, TooltipsShowWhileTheWindowIsInactive)
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
     EXPECT_EQ(QToolTip::text(), "Sende die Daten an den Drucker / Send the Datas to the Printer");
     QToolTip::hideText();
+}
+
+TEST(LegibilityTest, SpinArrowsAreHalfTheFieldHighAndAtLeast18PixelsWide)
+{
+    WindowHarness h;
+    for (const ControlId id :
+         {ControlId::sliceThicknessField, ControlId::bladeCountField, ControlId::productOnBeltField}) {
+        auto* spin = controlAs<SpinField>(h.main, id);
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField;
+        option.buttonSymbols = spin->buttonSymbols();
+        const int wanted = std::max(18, spin->height() / 2);
+        for (const QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown})
+            EXPECT_GE(spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin).width(), wanted)
+                << spin->objectName().toStdString();
+        // The text part ends where the arrows begin.
+        const QRect text = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField,
+                                                         spin);
+        const QRect up = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+        EXPECT_LT(text.right(), up.left()) << spin->objectName().toStdString();
+    }
 }
 
 TEST(LegibilityTest, EveryAddressLineFitsItsBox)
