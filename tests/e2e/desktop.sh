@@ -132,10 +132,9 @@ click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# desktop_start BUILD_DIR: installs the build into a scratch prefix (sets
-# `program`), starts a private X server (sets DISPLAY), a session bus (sets
-# DBUS_SESSION_BUS_ADDRESS) and openbox.
-desktop_start() {
+# install_program BUILD_DIR: installs the build into a scratch prefix (sets
+# `program`).
+install_program() {
   echo "$name: installing into $work/prefix"
   cmake --install "$1" --prefix "$work/prefix" >"$work/install.log" || {
     cat "$work/install.log"
@@ -143,6 +142,13 @@ desktop_start() {
   }
   program="$work/prefix/bin/tranchex"
   [ -x "$program" ] || fail "no installed program at $program"
+}
+
+# desktop_start BUILD_DIR: installs the build into a scratch prefix (sets
+# `program`), starts a private X server (sets DISPLAY), a session bus (sets
+# DBUS_SESSION_BUS_ADDRESS) and openbox.
+desktop_start() {
+  install_program "$1"
 
   # A display number of its own: tests started together would race for the
   # first free one, so each tries numbers from a random start, and Xvfb's
