@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -56,9 +57,11 @@ QFont font(int pixelSize, bool bold = false)
     return f;
 }
 
-QImage canvas(int width, int height, const QColor& fill)
+// A picture of width x height points at `scale` pixels per point; painters
+// on it scale by the same factor, so the drawing code works in points.
+QImage canvas(int width, int height, const QColor& fill, int scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
@@ -394,18 +397,20 @@ constexpr int panelWidth = 1181;
 constexpr int panelHeight = 273;
 constexpr std::uint32_t panelSeed = 20240611u;
 
-QImage makePanelBackground()
+QImage makePanelBackground(int scale)
 {
-    QImage image = canvas(panelWidth, panelHeight, Qt::white);
+    QImage image = canvas(panelWidth, panelHeight, Qt::white, scale);
     QPainter p(&image);
-    drawBrushedSteel(p, image.rect(), panelSeed);
+    p.scale(scale, scale);
+    drawBrushedSteel(p, QRect(0, 0, panelWidth, panelHeight), panelSeed);
     return image;
 }
 
-QImage makePanel()
+QImage makePanel(int scale)
 {
-    QImage image = makePanelBackground();
+    QImage image = makePanelBackground(scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -510,13 +515,14 @@ QImage makePanel()
 
 // A single arrow button on a piece of the panel's own surface, so that it
 // blends in where the program shows it on top of the panel.
-QImage makeArrowButton(const QRect& panelSquare, int width, int height, bool up)
+QImage makeArrowButton(const QRect& panelSquare, int width, int height, bool up, int scale)
 {
-    const QImage background = makePanelBackground();
+    const QImage background = makePanelBackground(scale);
     const QPointF c = squareCentre(panelSquare);
     const QRect piece(int(std::floor(c.x() - width / 2.0)), int(std::floor(c.y() - height / 2.0)), width, height);
-    QImage image = background.copy(piece);
+    QImage image = background.copy(QRect(piece.topLeft() * scale, piece.size() * scale));
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     drawArrowButton(p, QPointF(width / 2.0, height / 2.0), up);
     return image;
@@ -550,12 +556,13 @@ void drawLeg(QPainter& p, double x, double top, double bottom, bool back)
     p.drawRoundedRect(QRectF(x - 8, bottom + 5, 16, 4.5), 2, 2);
 }
 
-QImage makeMachine()
+QImage makeMachine(int scale)
 {
     constexpr int w = 358;
     constexpr int h = 253;
-    QImage image = canvas(w, h, Qt::white);
+    QImage image = canvas(w, h, Qt::white, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
@@ -563,7 +570,7 @@ QImage makeMachine()
     QLinearGradient back(0, 0, 0, h);
     back.setColorAt(0.0, QColor(255, 255, 255));
     back.setColorAt(1.0, QColor(234, 238, 242));
-    p.fillRect(image.rect(), back);
+    p.fillRect(QRect(0, 0, w, h), back);
     QRadialGradient floor(QPointF(178, 240), 170);
     floor.setColorAt(0.0, QColor(0, 0, 0, 55));
     floor.setColorAt(1.0, QColor(0, 0, 0, 0));
@@ -785,16 +792,33 @@ QImage makeMachine()
 
 // ---------------------------------------------------------------- icon
 
-QImage makeIcon()
+QImage makeIcon(int scale)
 {
-    QImage image = canvas(27, 32, Qt::white);
+    QImage image = canvas(27, 32, Qt::white, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     drawEmblem(p, QRectF(0, 0, 27, 32));
     return image;
 }
 
 // ---------------------------------------------------------------- output
+
+// Each pixel as a square of two by two: the QR code's modules stay exact,
+// module for module, at twice the size. Format and palette are kept.
+QImage doubled(const QImage& image)
+{
+    QImage result(image.width() * 2, image.height() * 2, image.format());
+    result.setColorTable(image.colorTable());
+    const int bytesPerPixel = image.depth() / 8;
+    for (int y = 0; y < result.height(); ++y) {
+        const uchar* source = image.constScanLine(y / 2);
+        uchar* target = result.scanLine(y);
+        for (int x = 0; x < result.width(); ++x)
+            std::memcpy(target + x * bytesPerPixel, source + (x / 2) * bytesPerPixel, std::size_t(bytesPerPixel));
+    }
+    return result;
+}
 
 // Reads back the bits per pixel a BMP file declares.
 int bmpBitsPerPixel(const QString& path)
@@ -850,12 +874,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The @2x set is drawn, not enlarged, for screens of twice the pixels.
     bool ok = true;
-    ok = writeBmp(makePanel(), dir, "panel.bmp", 24) && ok;
-    ok = writeBmp(makeArrowButton(knifeDownSquare, 90, 80, false), dir, "knife_down.bmp", 24) && ok;
-    ok = writeBmp(makeArrowButton(knifeUpSquare, 84, 79, true), dir, "knife_up.bmp", 24) && ok;
-    ok = writeBmp(makeMachine(), dir, "machine.bmp", 24) && ok;
+    ok = writeBmp(makePanel(1), dir, "panel.bmp", 24) && ok;
+    ok = writeBmp(makePanel(2), dir, "panel@2x.bmp", 24) && ok;
+    ok = writeBmp(makeArrowButton(knifeDownSquare, 90, 80, false, 1), dir, "knife_down.bmp", 24) && ok;
+    ok = writeBmp(makeArrowButton(knifeDownSquare, 90, 80, false, 2), dir, "knife_down@2x.bmp", 24) && ok;
+    ok = writeBmp(makeArrowButton(knifeUpSquare, 84, 79, true, 1), dir, "knife_up.bmp", 24) && ok;
+    ok = writeBmp(makeArrowButton(knifeUpSquare, 84, 79, true, 2), dir, "knife_up@2x.bmp", 24) && ok;
+    ok = writeBmp(makeMachine(1), dir, "machine.bmp", 24) && ok;
+    ok = writeBmp(makeMachine(2), dir, "machine@2x.bmp", 24) && ok;
     ok = writeBmp(qr, dir, "qr.bmp", 8) && ok;
-    ok = writeBmp(makeIcon(), dir, "icon.bmp", 24) && ok;
+    ok = writeBmp(doubled(qr), dir, "qr@2x.bmp", 8) && ok;
+    ok = writeBmp(makeIcon(1), dir, "icon.bmp", 24) && ok;
+    ok = writeBmp(makeIcon(2), dir, "icon@2x.bmp", 24) && ok;
     return ok ? 0 : 1;
 }

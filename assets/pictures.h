@@ -9,3 +9,12 @@ inline constexpr char knifeUpPicturePath[] = ":/pictures/knife_up.bmp";
 inline constexpr char machinePicturePath[] = ":/pictures/machine.bmp";
 inline constexpr char qrPicturePath[] = ":/pictures/qr.bmp";
 inline constexpr char iconPicturePath[] = ":/pictures/icon.bmp";
+
+// The same pictures drawn at twice the pixels, for screens whose device pixel
+// ratio is above 1. The QR code's modules are the same, each twice the size.
+inline constexpr char panelPicture2xPath[] = ":/pictures/panel@2x.bmp";
+inline constexpr char knifeDownPicture2xPath[] = ":/pictures/knife_down@2x.bmp";
+inline constexpr char knifeUpPicture2xPath[] = ":/pictures/knife_up@2x.bmp";
+inline constexpr char machinePicture2xPath[] = ":/pictures/machine@2x.bmp";
+inline constexpr char qrPicture2xPath[] = ":/pictures/qr@2x.bmp";
+inline constexpr char iconPicture2xPath[] = ":/pictures/icon@2x.bmp";

@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -131,6 +133,40 @@ const QImage& pictureFor(const Pictures& pictures, PictureRole role)
     return none;
 }
 
+// The 2x picture for the role; null at ratio 1, where the 1x one is shown
+// unscaled as before.
+QImage sharperFor(const Pictures& pictures, PictureRole role)
+{
+    if (qApp->devicePixelRatio() <= 1)
+        return {};
+    switch (role) {
+    case PictureRole::panel:
+        return pictures.panel2x;
+    case PictureRole::knifeDown:
+        return pictures.knifeDown2x;
+    case PictureRole::knifeUp:
+        return pictures.knifeUp2x;
+    case PictureRole::machine:
+        return pictures.machine2x;
+    case PictureRole::qr:
+        return pictures.qr2x;
+    case PictureRole::none:
+        break;
+    }
+    return {};
+}
+
+// The picture, and its 2x drawing when there is one, as one icon.
+QIcon iconOf(const QImage& picture, QImage sharper)
+{
+    QIcon icon(QPixmap::fromImage(picture));
+    if (!sharper.isNull()) {
+        sharper.setDevicePixelRatio(2);
+        icon.addPixmap(QPixmap::fromImage(sharper));
+    }
+    return icon;
+}
+
 // The listing can be started when the folder exists and can be read;
 // whether it holds PDF files does not matter.
 bool infoFolderReadable(const CalculatorState& state)
@@ -225,7 +261,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     switch (row.kind) {
     case ControlKind::imageView: {
         const QImage& picture = pictureFor(resources.pictures, row.picture);
-        auto* view = new ImageView(picture, parent);
+        auto* view = new ImageView(picture, sharperFor(resources.pictures, row.picture), parent);
         setBorder(view, row.border);
         geometry.setSize(imageViewSize(picture, view->frameWidth()));
         if (clicks)
@@ -245,7 +281,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
         auto* button = new QPushButton(parent);
         const QImage& picture = pictureFor(resources.pictures, row.picture);
         if (!picture.isNull()) {
-            button->setIcon(QIcon(QPixmap::fromImage(picture)));
+            button->setIcon(iconOf(picture, sharperFor(resources.pictures, row.picture)));
             button->setIconSize(picture.size());
         }
         if (clicks)
@@ -337,10 +373,21 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
 
 } // namespace
 
-Pictures loadPictures()
+Pictures loadPictures() { return loadPictures(qApp->devicePixelRatio(), loadBitmap); }
+
+Pictures loadPictures(double devicePixelRatio, const std::function<QImage(const char*)>& decode)
 {
-    return {loadBitmap(panelPicturePath), loadBitmap(knifeDownPicturePath), loadBitmap(knifeUpPicturePath),
-            loadBitmap(machinePicturePath), loadBitmap(qrPicturePath)};
+    Pictures pictures{decode(panelPicturePath), decode(knifeDownPicturePath), decode(knifeUpPicturePath),
+                      decode(machinePicturePath), decode(qrPicturePath)};
+    // At ratio 1 the 2x set would only cost start-up time and memory.
+    if (devicePixelRatio > 1) {
+        pictures.panel2x = decode(panelPicture2xPath);
+        pictures.knifeDown2x = decode(knifeDownPicture2xPath);
+        pictures.knifeUp2x = decode(knifeUpPicture2xPath);
+        pictures.machine2x = decode(machinePicture2xPath);
+        pictures.qr2x = decode(qrPicture2xPath);
+    }
+    return pictures;
 }
 
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures)
@@ -357,7 +404,8 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     window->setObjectName(QStringLiteral("mainWindow"));
     window->setWindowTitle(fromWindows1252(windowTitle(state)));
     // Decoded as the bitmap it is, so no image reader plugins are loaded.
-    window->setWindowIcon(QIcon(QPixmap::fromImage(loadBitmap(iconPicturePath))));
+    window->setWindowIcon(
+        iconOf(loadBitmap(iconPicturePath), qApp->devicePixelRatio() > 1 ? loadBitmap(iconPicture2xPath) : QImage()));
     // Frames, sliders and the address have no font of their own. The
     // layout's captions fit this small Arial; the wider default font of
     // Linux desktops would cut them off.
