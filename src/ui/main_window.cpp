@@ -113,47 +113,39 @@ QSize imageViewSize(const QImage& picture, int frameWidth)
     return picture.size() + QSize(2 * frameWidth, 2 * frameWidth);
 }
 
-const QImage& pictureFor(const Pictures& pictures, PictureRole role)
+// The 1x and 2x drawings of a role's picture.
+struct Drawings {
+    const QImage* picture;
+    const QImage* sharper;
+};
+
+Drawings drawingsOf(const Pictures& pictures, PictureRole role)
 {
     static const QImage none;
     switch (role) {
     case PictureRole::panel:
-        return pictures.panel;
+        return {&pictures.panel, &pictures.panel2x};
     case PictureRole::knifeDown:
-        return pictures.knifeDown;
+        return {&pictures.knifeDown, &pictures.knifeDown2x};
     case PictureRole::knifeUp:
-        return pictures.knifeUp;
+        return {&pictures.knifeUp, &pictures.knifeUp2x};
     case PictureRole::machine:
-        return pictures.machine;
+        return {&pictures.machine, &pictures.machine2x};
     case PictureRole::qr:
-        return pictures.qr;
+        return {&pictures.qr, &pictures.qr2x};
     case PictureRole::none:
         break;
     }
-    return none;
+    return {&none, &none};
 }
+
+const QImage& pictureFor(const Pictures& pictures, PictureRole role) { return *drawingsOf(pictures, role).picture; }
 
 // The 2x picture for the role; null at ratio 1, where the 1x one is shown
 // unscaled as before.
 QImage sharperFor(const Pictures& pictures, PictureRole role)
 {
-    if (qApp->devicePixelRatio() <= 1)
-        return {};
-    switch (role) {
-    case PictureRole::panel:
-        return pictures.panel2x;
-    case PictureRole::knifeDown:
-        return pictures.knifeDown2x;
-    case PictureRole::knifeUp:
-        return pictures.knifeUp2x;
-    case PictureRole::machine:
-        return pictures.machine2x;
-    case PictureRole::qr:
-        return pictures.qr2x;
-    case PictureRole::none:
-        break;
-    }
-    return {};
+    return qApp->devicePixelRatio() > 1 ? *drawingsOf(pictures, role).sharper : QImage();
 }
 
 // The picture, and its 2x drawing when there is one, as one icon.

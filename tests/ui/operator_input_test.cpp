@@ -4,7 +4,11 @@
 
 #include "ui/spin_field.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -252,6 +256,80 @@ TEST(OperatorInputTest, EqualEventsWaitingAreDispatchedOnce)
         QTest::mouseClick(h.widget(ControlId::knifeUpButton), Qt::LeftButton);
     EXPECT_EQ(h.run(), 1);
     EXPECT_EQ(h.state.knifeSpeed, 76);
+}
+
+} // namespace
+
+namespace {
+
+// Opens the control's context menu as a right click does, notes the menu's
+// entries and closes it again.
+QStringList contextMenuEntries(QWidget* control)
+{
+    QStringList entries;
+    bool looked = false;
+    QTimer::singleShot(0, [&entries, &looked] {
+        looked = true;
+        QWidget* popup = QApplication::activePopupWidget();
+        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    entries << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+        if (popup != nullptr)
+            QTest::keyClick(popup, Qt::Key_Escape);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, control->rect().center(),
+                            control->mapToGlobal(control->rect().center()));
+    QApplication::sendEvent(control, &event);
+    // A line edit's menu pops up without blocking; a spin field's runs here.
+    EXPECT_TRUE(QTest::qWaitFor([&looked] { return looked; }, 3000)) << "no menu came up";
+    return entries;
+}
+
+// Opening a context menu moves the focus to the menu with the popup reason
+// and gives it back the same way: the operator has not left the field, so
+// nothing is raised and an unfinished number stays as typed. (Closing a real
+// menu on the offscreen platform also deactivates the window, which is a
+// focus change of its own, so the menu's focus events are sent as Qt sends them.)
+TEST(OperatorInputTest, KnifeFieldContextMenuIsNoFocusChange)
+{
+    WindowHarness h;
+    auto* knife = h.widget<QLineEdit>(ControlId::knifeSpeedField);
+    QTest::mouseClick(knife, Qt::LeftButton);
+    h.run();
+    knife->selectAll();
+    QTest::keyClick(knife, Qt::Key_8);
+    h.run();
+    h.dispatched.clear();
+
+    QFocusEvent menuOpens(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(knife, &menuOpens);
+    QFocusEvent menuCloses(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(knife, &menuCloses);
+    h.run();
+
+    EXPECT_EQ(h.dispatched, std::vector<ControlEvent>{});
+    EXPECT_EQ(knife->text(), "8");
+    // The field keeps its edit menu.
+    const QStringList entries = contextMenuEntries(knife);
+    EXPECT_TRUE(entries.contains("Paste")) << entries.join(", ").toStdString();
+}
+
+// Qt's spin box menu would step the field without the arrows' events.
+TEST(OperatorInputTest, SpinFieldContextMenuOffersNoStepping)
+{
+    WindowHarness h;
+    for (const ControlId id : {ControlId::sliceThicknessField, ControlId::bladeCountField}) {
+        const QStringList entries = contextMenuEntries(h.widget(id));
+        EXPECT_FALSE(entries.isEmpty());
+        EXPECT_FALSE(entries.contains("Step up") || entries.contains("Step down")) << entries.join(", ").toStdString();
+        h.run();
+    }
+    CalculatorState fresh;
+    initCalculatorState(fresh);
+    EXPECT_EQ(h.state.sliceThickness, fresh.sliceThickness);
+    EXPECT_EQ(h.state.bladeCount, fresh.bladeCount);
 }
 
 } // namespace

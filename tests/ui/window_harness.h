@@ -13,6 +13,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <ostream>
+
 #include <vector>
 
 // A real main window over a state of its own, with the loop driven by hand:
@@ -38,6 +42,12 @@ struct WindowHarness {
     QString text(ControlId id) const;
     void clickSpinArrow(ControlId field, bool up);
 };
+
+// Failed comparisons of events name the control and the type.
+inline void PrintTo(const ControlEvent& event, std::ostream* os)
+{
+    *os << "{" << ::testing::PrintToString(event.control) << ", " << ::testing::PrintToString(event.type) << "}";
+}
 
 // Runs a test inside a fresh working folder, restoring the old one after.
 class WorkingFolder {
