@@ -820,32 +820,63 @@ QImage doubled(const QImage& image)
     return result;
 }
 
-// Reads back the bits per pixel a BMP file declares.
-int bmpBitsPerPixel(const QString& path)
+void putLittleEndian(QByteArray& bytes, std::uint32_t value, int count)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray head = file.read(30);
-    if (head.size() < 30 || !head.startsWith("BM"))
-        return -1;
-    return quint8(head[28]) | (quint8(head[29]) << 8);
+    for (int i = 0; i < count; ++i, value >>= 8)
+        bytes.append(char(value & 0xFF));
+}
+
+// The picture as an uncompressed Windows bitmap, stored top-down (negative
+// height) with its pixels starting on a 4-byte boundary and a size that is a
+// multiple of 4. Embedded uncompressed, the program then paints the pixels
+// straight from its own bytes, with nothing decoded or copied. 24-bit pixels
+// are blue, green, red; 8-bit pixels index the picture's palette.
+QByteArray bitmapBytes(const QImage& picture, int bitsPerPixel)
+{
+    const QImage image = bitsPerPixel == 8 ? picture.convertToFormat(QImage::Format_Indexed8)
+                                           : picture.convertToFormat(QImage::Format_BGR888);
+    const QList<QRgb> palette = bitsPerPixel == 8 ? image.colorTable() : QList<QRgb>();
+    const int headersSize = 14 + 40 + int(palette.size()) * 4;
+    const int pixelOffset = (headersSize + 3) / 4 * 4;
+    const int stride = (image.width() * bitsPerPixel / 8 + 3) / 4 * 4;
+    const int pixelBytes = stride * image.height();
+
+    QByteArray bytes("BM");
+    putLittleEndian(bytes, std::uint32_t(pixelOffset + pixelBytes), 4);
+    putLittleEndian(bytes, 0, 4);
+    putLittleEndian(bytes, std::uint32_t(pixelOffset), 4);
+    putLittleEndian(bytes, 40, 4);
+    putLittleEndian(bytes, std::uint32_t(image.width()), 4);
+    putLittleEndian(bytes, std::uint32_t(-image.height()), 4);
+    putLittleEndian(bytes, 1, 2);
+    putLittleEndian(bytes, std::uint32_t(bitsPerPixel), 2);
+    putLittleEndian(bytes, 0, 4); // no compression
+    putLittleEndian(bytes, std::uint32_t(pixelBytes), 4);
+    putLittleEndian(bytes, 3780, 4); // 96 dots per inch
+    putLittleEndian(bytes, 3780, 4);
+    putLittleEndian(bytes, std::uint32_t(palette.size()), 4);
+    putLittleEndian(bytes, std::uint32_t(palette.size()), 4);
+    for (const QRgb colour : palette)
+        putLittleEndian(bytes, colour & 0xFFFFFFu, 4);
+    bytes.append(pixelOffset - headersSize, '\0');
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
+        bytes.append(row, image.width() * bitsPerPixel / 8);
+        bytes.append(stride - image.width() * bitsPerPixel / 8, '\0');
+    }
+    return bytes;
 }
 
 bool writeBmp(const QImage& image, const QDir& dir, const char* name, int bitsPerPixel)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    if (!image.save(path, "BMP")) {
+    QFile file(path);
+    const QByteArray bytes = bitmapBytes(image, bitsPerPixel);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
         return false;
     }
-    const int written = bmpBitsPerPixel(path);
-    if (written != bitsPerPixel) {
-        std::fprintf(stderr, "make_assets: %s has %d bits per pixel, expected %d\n", qPrintable(path), written,
-                     bitsPerPixel);
-        return false;
-    }
-    std::printf("wrote %s (%dx%d, %d-bit)\n", qPrintable(path), image.width(), image.height(), written);
+    std::printf("wrote %s (%dx%d, %d-bit)\n", qPrintable(path), image.width(), image.height(), bitsPerPixel);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/calculator_state.h"
 #include "ui/commands.h"
 #include "ui/dispatch.h"
+#include "ui/font_warm_up.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    FontConfigWarmUp fontConfig;
     CalculatorState state;
     QApplication application(argc, argv);
     // Lets the desktop match the window to the installed menu entry.
@@ -15,7 +17,9 @@ int main(int argc, char* argv[])
     initCalculatorState(state);
 
     MainWindow main;
-    buildMainWindow(main, state, loadPictures());
+    const Pictures pictures = loadPictures();
+    fontConfig.wait();
+    buildMainWindow(main, state, pictures);
     const Commands commands = makeCommands(main, state, qtDialogs(main.window.get()));
     runEventLoop(main, state, commands);
 

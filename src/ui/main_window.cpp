@@ -262,7 +262,9 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
         break;
     }
     case ControlKind::textField: {
-        auto* field = new QLineEdit(text, parent);
+        auto* field = new QLineEdit(parent);
+        field->setFont(row.font == FontRole::display ? resources.fonts.display : resources.fonts.field);
+        field->setText(text);
         field->setAlignment(alignmentOf(row.align));
         setEntry(field, row.entry, events, row.id);
         events.watchFocus(field, row.id);
@@ -409,8 +411,15 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     installAccessibility();
 
     const Resources resources{pictures, fonts, state, infoFolderReadable(state)};
+    // Qt's line edits lay out their first, empty text in the application's
+    // font before they take their own. While the controls are made, that is
+    // the window's font, so the desktop's default font (with its fallbacks)
+    // is not loaded at start-up for that alone.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(window->font());
     for (const ControlDescriptor& row : controlTable(state))
         main.controls[static_cast<std::size_t>(row.id)] = createControl(main, row, resources);
+    QApplication::setFont(desktopFont);
 
     // The window itself holds the focus at first: a field that got it would
     // raise a focus event, and nothing may be computed before the operator acts.

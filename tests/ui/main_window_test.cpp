@@ -44,6 +44,27 @@ TEST(MainWindowTest, TitleSizeAndFrame)
     EXPECT_FALSE(window->isMaximized());
 }
 
+// The window's font stands in for the application's only while the controls
+// are made: dialogs opened later still get the desktop's font, and every
+// control keeps the font it was given.
+TEST(MainWindowTest, BuildingTheWindowLeavesTheApplicationsFont)
+{
+    QFont desktop(QStringLiteral("Liberation Serif"));
+    desktop.setPixelSize(17);
+    const QFont before = QApplication::font();
+    QApplication::setFont(desktop);
+    {
+        WindowHarness h;
+        EXPECT_EQ(QApplication::font(), desktop);
+        EXPECT_EQ(QApplication::font(h.widget(ControlId::beltSpeedDisplay)).family(), desktop.family());
+        const QFont display = h.widget(ControlId::beltSpeedDisplay)->font();
+        EXPECT_EQ(display.family(), QStringLiteral("Arial"));
+        EXPECT_GT(display.pixelSize(), 50);
+        EXPECT_EQ(h.widget(ControlId::calculationFrame)->font(), h.main.window->font());
+    }
+    QApplication::setFont(before);
+}
+
 TEST(MainWindowTest, EveryControlAtItsPlaceInCreationOrder)
 {
     WindowHarness h;
