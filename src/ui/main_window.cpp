@@ -9,6 +9,7 @@
 #include "ui/bitmap.h"
 #include "ui/digits_only.h"
 #include "ui/focus_ring.h"
+#include "ui/group_box_style.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
 #include "ui/window_placement.h"
@@ -237,6 +238,7 @@ struct Resources {
     const Fonts& fonts;
     const CalculatorState& state;
     bool infoFolderReadable;
+    QStyle* frameStyle; // null: the application's style draws the frames
 };
 
 QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Resources& resources)
@@ -285,6 +287,8 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     }
     case ControlKind::frame:
         widget = new QGroupBox(text, parent);
+        if (resources.frameStyle != nullptr)
+            widget->setStyle(resources.frameStyle);
         break;
     case ControlKind::staticText: {
         QString shown = text;
@@ -410,7 +414,8 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     main.events->watchClose(window);
     installAccessibility();
 
-    const Resources resources{pictures, fonts, state, infoFolderReadable(state)};
+    const Resources resources{pictures, fonts, state, infoFolderReadable(state),
+                              GroupBoxFrameStyle::forApplicationStyle(window)};
     // Qt's line edits lay out their first, empty text in the application's
     // font before they take their own. While the controls are made, that is
     // the window's font, so the desktop's default font (with its fallbacks)
