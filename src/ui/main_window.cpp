@@ -163,7 +163,7 @@ QIcon iconOf(const QImage& picture, QImage sharper)
 // whether it holds PDF files does not matter.
 bool infoFolderReadable(const CalculatorState& state)
 {
-    const QDir folder(QString::fromLocal8Bit(infoFolderPath(state).c_str()));
+    const QDir folder(infoFolderPath(state));
     return folder.exists() && folder.isReadable();
 }
 

@@ -63,11 +63,10 @@ QString messageText(const std::string& text)
     return shown;
 }
 
-std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+QString chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     FileDialog dialog(parent, fromWindows1252(request.title),
-                      request.initialFolder.empty() ? QStringLiteral(".")
-                                                    : QString::fromLocal8Bit(request.initialFolder.c_str()));
+                      request.initialFolder.isEmpty() ? QStringLiteral(".") : request.initialFolder);
     dialog.setAcceptMode(mode);
     // The file itself need not exist, only its folder; replacing is asked by the command.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -81,7 +80,7 @@ std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileD
         // A desktop's native dialog closes without asking accept(): asked again.
         const QString folder = missingFolder(path);
         if (folder.isEmpty())
-            return characterCount(path) > maxPathLength ? std::string() : path.toLocal8Bit().toStdString();
+            return characterCount(path) > maxPathLength ? QString() : path;
         warnMissingFolder(&dialog, folder);
     }
 }
