@@ -87,10 +87,14 @@ QString chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialo
 
 bool runPrintDialog(QWidget* parent, QPrinter& printer)
 {
-    // Without a preset name the dialog's "Print to File (PDF)" choice, the
-    // only one on a machine without printers, offers the home folder itself.
-    // The dialog still starts from the default printer when there is one.
+    // Qt draws its own print dialog only where the platform has none. Without
+    // a preset name its "Print to File (PDF)" choice, the only one on a
+    // machine without printers, offers the home folder itself; the dialog
+    // still starts from the default printer when there is one. Windows' own
+    // dialog refuses to open for a printer set to a file, as if cancelled.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     printer.setOutputFileName(QDir::home().filePath(printer.docName() + QStringLiteral(".pdf")));
+#endif
     QPrintDialog dialog(&printer, parent);
     // The dialog's page range; the command always sends exactly one page.
     dialog.setMinMax(1, 65535);
