@@ -4,6 +4,8 @@
 #include "params/parameter_commands.h"
 #include "platform/dialogs.h"
 
+#include <QFile>
+
 #include <cstdio>
 #include <string>
 
@@ -17,9 +19,9 @@ int main(int argc, char** argv)
     initCalculatorState(state);
     std::string shown;
     Dialogs dialogs;
-    dialogs.chooseOpenFile = [argv](const FileDialogRequest&) { return std::string(argv[1]); };
+    dialogs.chooseOpenFile = [argv](const FileDialogRequest&) { return QFile::decodeName(argv[1]); };
     dialogs.showMessage = [&shown](const std::string&, const std::string& text) { shown = text; };
-    dialogs.chooseSaveFile = [](const FileDialogRequest&) { return std::string(); };
+    dialogs.chooseSaveFile = [](const FileDialogRequest&) { return QString(); };
     dialogs.askYesNo = [](const std::string&, const std::string&) { return false; };
     dialogs.runPrintDialog = [](QPrinter&) { return false; };
     if (!loadParameters(state, dialogs))

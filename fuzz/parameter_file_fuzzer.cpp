@@ -222,12 +222,14 @@ struct Workspace {
     QTemporaryDir folder{QDir::tempPath() + "/tranchex-fuzz-XXXXXX"};
     std::string folderPath;
     std::string path;
+    QString qtPath; // as the dialogs hand it on
 
     Workspace()
     {
         FUZZ_CHECK(folder.isValid());
         folderPath = QFile::encodeName(folder.path()).toStdString();
-        path = QFile::encodeName(folder.filePath("Datei.RZ10")).toStdString();
+        qtPath = folder.filePath("Datei.RZ10");
+        path = QFile::encodeName(qtPath).toStdString();
     }
 };
 
@@ -336,7 +338,7 @@ void checkKey(const KeyValueReader& reader, const FileModel& model, const std::s
     FUZZ_CHECK(sameReal(reader.readReal(lookup, -0.5), real));
 }
 
-void checkReader(const FileModel& model, const std::string& path)
+void checkReader(const FileModel& model, const QString& path)
 {
     std::vector<std::pair<std::string, std::string>> keys; // lookup, key in the file
     for (const Key& key : fixedKeys)
@@ -485,11 +487,11 @@ LoadResult checkLoad(const std::string& bytes)
     Dialogs dialogs;
     dialogs.chooseOpenFile = [&](const FileDialogRequest&) {
         ++openDialogs;
-        return path;
+        return workspace().qtPath;
     };
     dialogs.chooseSaveFile = [&](const FileDialogRequest&) {
         ++otherDialogs;
-        return path;
+        return workspace().qtPath;
     };
     dialogs.showMessage = [&](const std::string& title, const std::string& text) {
         messages.emplace_back(title, text);
@@ -624,7 +626,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(path, bytes);
 
     const FileModel model(bytes);
-    checkReader(model, path);
+    checkReader(model, workspace().qtPath);
     const LoadResult result = checkLoad(bytes);
     count(result.outcome);
 

@@ -2,24 +2,15 @@
 
 #include "core/ascii.h"
 
+#include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <locale.h>
+#include <system_error>
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A "C" locale of our own: strtod_l then reads the point whatever the
-// process locale is, and the process locale is never touched.
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return locale;
-}
 
 // Length of the longest prefix of the form: sign? (digits (. digits?)? | . digits) ((e|E) sign? digits)?
 std::size_t decimalPrefixLength(const std::string& text, std::size_t start)
@@ -57,6 +48,42 @@ std::size_t decimalPrefixLength(const std::string& text, std::size_t start)
         }
     }
     return i - start;
+}
+
+// A number beyond the range of double reads as infinity when large and as
+// zero when tiny, as C's strtod reads it; from_chars leaves both to its
+// caller. The decimal exponent of the first significant digit tells them
+// apart: beyond the range it is at least 308 or at most -324. Takes an
+// unsigned decimal prefix.
+double beyondRange(const char* first, const char* last)
+{
+    std::int64_t exponent = -1; // of the first significant digit
+    bool significant = false;
+    bool fraction = false;
+    for (; first != last && *first != 'e' && *first != 'E'; ++first) {
+        if (*first == '.') {
+            fraction = true;
+        } else if (!significant && *first == '0') {
+            if (fraction)
+                --exponent;
+        } else {
+            significant = true;
+            if (!fraction)
+                ++exponent;
+        }
+    }
+    std::int64_t written = 0; // held far beyond any reach of the digits, so it cannot wrap
+    bool negative = false;
+    if (first != last) {
+        ++first;
+        negative = *first == '-';
+        if (*first == '+' || *first == '-')
+            ++first;
+        for (; first != last; ++first)
+            written = std::min<std::int64_t>(written, 100000000000000000) * 10 + (*first - '0');
+    }
+    const std::int64_t total = exponent + (negative ? -written : written);
+    return total >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
 } // namespace
@@ -171,9 +198,17 @@ double parseReal(const std::string& text)
     const std::size_t length = decimalPrefixLength(text, start);
     if (length == 0)
         return 0.0;
-    // Only the prefix reaches strtod, so its own extras (hex, "inf", "nan(...)") never apply.
-    const std::string number = text.substr(start, length);
-    return strtod_l(number.c_str(), nullptr, cLocale());
+    // Only the prefix is converted, so no reader's own extras (hex, "inf",
+    // "nan(...)") can apply; from_chars takes no plus sign and no locale.
+    const char* first = text.data() + start;
+    const char* const last = first + length;
+    const bool negative = *first == '-';
+    if (*first == '+' || *first == '-')
+        ++first;
+    double value = 0.0;
+    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range)
+        value = beyondRange(first, last);
+    return negative ? -value : value;
 }
 
 float parseRealSingle(const std::string& text) { return static_cast<float>(parseReal(text)); }

@@ -58,6 +58,16 @@ const DateValue lastDate = daysFromCivil(9999, 12, 31) * secondsPerDay + seconds
 
 bool isValid(DateValue value) { return value >= firstDate && value <= lastDate; }
 
+// Windows has localtime_s, with its arguments swapped, in place of localtime_r.
+bool localFields(std::time_t moment, std::tm& fields)
+{
+#ifdef _WIN32
+    return localtime_s(&fields, &moment) == 0;
+#else
+    return localtime_r(&moment, &fields) != nullptr;
+#endif
+}
+
 bool tokenAt(const std::string& mask, std::size_t position, const char* token)
 {
     for (std::size_t i = 0; token[i] != '\0'; ++i) {
@@ -93,7 +103,7 @@ DateValue dateValueOf(int year, int month, int day, int hour, int minute, int se
 DateValue localDateValue(std::time_t moment)
 {
     std::tm local{};
-    if (localtime_r(&moment, &local) == nullptr)
+    if (!localFields(moment, local))
         return invalidDate;
     // A leap second reads as the last second of its minute.
     const int second = local.tm_sec > 59 ? 59 : local.tm_sec;

@@ -14,7 +14,10 @@ using DateValue = std::int64_t;
 // it lies outside that range, so no real date is mistaken for it.
 constexpr DateValue invalidDate = INT64_MIN;
 
-// The DateValue of the local date and time of the moment given.
+// The DateValue of the local date and time of the moment given. Windows'
+// C library converts only the moments from 1970-01-01 00:00:00 to 3001-01-01
+// 07:59:59 UTC: any other moment gives invalidDate there, as an unreadable
+// clock does.
 DateValue localDateValue(std::time_t moment);
 
 // The DateValue of the local date and time now.

@@ -1,6 +1,7 @@
 #include "links/links.h"
 
 #include "core/calculator_state.h"
+#include "platform/text_codec.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -12,16 +13,13 @@ const char* const mailSubject = "Mail via VELTAR Tranchex";
 
 } // namespace
 
-std::string infoFolderPath(const CalculatorState& state)
+QString infoFolderPath(const CalculatorState& state)
 {
-    std::string path = state.infoFolder;
+    QString path = fromWindows1252(state.infoFolder);
     // The stored form begins with the old ".\" spelling of the working folder.
-    if (path.rfind(".\\", 0) == 0)
-        path.erase(0, 2);
-    for (char& c : path) {
-        if (c == '\\')
-            c = '/';
-    }
+    if (path.startsWith(QLatin1String(".\\")))
+        path.remove(0, 2);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return path;
 }
 
@@ -31,27 +29,26 @@ std::string mailUri(const CalculatorState& state)
            + "?Subject=" + QUrl::toPercentEncoding(QString::fromLatin1(mailSubject)).toStdString();
 }
 
-void openWebsite(const CalculatorState& state) { openWithDesktop(state.websiteUrl); }
+void openWebsite(const CalculatorState& state) { openWithDesktop(fromWindows1252(state.websiteUrl)); }
 
-void sendEmail(const CalculatorState& state) { openWithDesktop(mailUri(state)); }
+void sendEmail(const CalculatorState& state) { openWithDesktop(fromWindows1252(mailUri(state))); }
 
-std::string openInfoDocument(const CalculatorState& state, const Dialogs& dialogs)
+QString openInfoDocument(const CalculatorState& state, const Dialogs& dialogs)
 {
     FileDialogRequest request;
     request.title = captionText(state) + ": Lade PDF-Datei / Load PDF-File";
     request.initialFolder = infoFolderPath(state);
     request.filterLabel = "Acrobat Reader PDF-File (*.pdf)";
-    const std::string chosenDocumentPath = dialogs.chooseOpenFile(request);
-    if (!chosenDocumentPath.empty())
+    const QString chosenDocumentPath = dialogs.chooseOpenFile(request);
+    if (!chosenDocumentPath.isEmpty())
         openWithDesktop(chosenDocumentPath);
     return chosenDocumentPath;
 }
 
-void openWithDesktop(const std::string& target)
+void openWithDesktop(const QString& target)
 {
-    const QString text = QString::fromLocal8Bit(target.c_str());
     // A chosen file goes to the desktop as a file URL, never as a command.
-    const QUrl url = QDir::isAbsolutePath(text) ? QUrl::fromLocalFile(text) : QUrl(text, QUrl::StrictMode);
+    const QUrl url = QDir::isAbsolutePath(target) ? QUrl::fromLocalFile(target) : QUrl(target, QUrl::StrictMode);
     if (url.isValid())
         QDesktopServices::openUrl(url);
 }

@@ -2,13 +2,15 @@
 
 #include "platform/dialogs.h"
 
+#include <QString>
+
 #include <string>
 
 struct CalculatorState;
 
 // The information documents' folder, relative to the working folder, with
-// this platform's separator.
-std::string infoFolderPath(const CalculatorState& state);
+// Qt's separator "/", which every platform's file functions take.
+QString infoFolderPath(const CalculatorState& state);
 
 // "mailto:" + address + "?Subject=" + the subject, percent-encoded.
 std::string mailUri(const CalculatorState& state);
@@ -17,9 +19,9 @@ void openWebsite(const CalculatorState& state);
 void sendEmail(const CalculatorState& state);
 
 // Lets the operator pick an information document and opens it; returns the
-// chosen path, "" when the dialog was cancelled.
-std::string openInfoDocument(const CalculatorState& state, const Dialogs& dialogs);
+// chosen path, empty when the dialog was cancelled.
+QString openInfoDocument(const CalculatorState& state, const Dialogs& dialogs);
 
 // Hands a URL, a mail URI or an absolute file path to the desktop's default
 // handler. Nothing is ever started as a program, and failures stay silent.
-void openWithDesktop(const std::string& target);
+void openWithDesktop(const QString& target);

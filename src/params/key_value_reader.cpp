@@ -4,9 +4,18 @@
 #include "core/conversions.h"
 #include "core/windows_1252.h"
 
+#include <QFile>
+#include <QString>
+
+#ifdef Q_OS_WIN
+#include <QDir>
+
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -69,21 +78,51 @@ std::string utf8ToSingleBytes(std::string_view text)
     return bytes;
 }
 
-// The whole content of a regular file of at most maxContentBytes, or nothing.
-// Opened without blocking and checked on the open handle: a FIFO swapped in
-// after a check by name would block the open for ever, and some regular files
-// (/proc/kmsg) block on read.
-std::optional<std::string> readRegularFile(const std::string& path, std::size_t limit)
+// The file functions the reading needs, by the path as Qt holds it: Windows
+// opens the UTF-16 path itself, which no 8-bit form could carry whole.
+#ifdef Q_OS_WIN
+using FileStatus = struct _stat64;
+
+int openForReading(const QString& path)
 {
-    const int handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return _wopen(QDir::toNativeSeparators(path).toStdWString().c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+bool statusOf(int handle, FileStatus& status) { return _fstat64(handle, &status) == 0; }
+bool isRegularFile(const FileStatus& status) { return (status.st_mode & _S_IFMT) == _S_IFREG; }
+long long readSome(int handle, char* data, std::size_t size)
+{
+    return _read(handle, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+void closeFile(int handle) { _close(handle); }
+#else
+using FileStatus = struct stat;
+
+// Without blocking: a FIFO swapped in after a check by name would block the
+// open for ever, and some regular files (/proc/kmsg) block on read.
+int openForReading(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+bool statusOf(int handle, FileStatus& status) { return ::fstat(handle, &status) == 0; }
+bool isRegularFile(const FileStatus& status) { return S_ISREG(status.st_mode); }
+long long readSome(int handle, char* data, std::size_t size) { return ::read(handle, data, size); }
+void closeFile(int handle) { ::close(handle); }
+#endif
+
+// The whole content of a regular file of at most maxContentBytes, or nothing.
+// Checked on the open handle, not by name beforehand, so nothing can be
+// swapped in between.
+std::optional<std::string> readRegularFile(const QString& path, std::size_t limit)
+{
+    const int handle = openForReading(path);
     if (handle < 0)
         return std::nullopt;
     struct Closer {
         int handle;
-        ~Closer() { ::close(handle); }
+        ~Closer() { closeFile(handle); }
     } closer{handle};
-    struct stat info {};
-    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0
+    FileStatus info{};
+    if (!statusOf(handle, info) || !isRegularFile(info) || info.st_size < 0
         || static_cast<std::uintmax_t>(info.st_size) > limit)
         return std::nullopt;
 
@@ -97,7 +136,7 @@ std::optional<std::string> readRegularFile(const std::string& path, std::size_t 
                 return std::nullopt; // cut short, a number at the cut would read as another
             content.resize(std::min(std::max<std::size_t>(2 * used, 4096), limit + 1));
         }
-        const ssize_t got = ::read(handle, content.data() + used, content.size() - used);
+        const long long got = readSome(handle, content.data() + used, content.size() - used);
         if (got == 0)
             break;
         if (got < 0) {
@@ -113,7 +152,7 @@ std::optional<std::string> readRegularFile(const std::string& path, std::size_t 
 
 } // namespace
 
-void KeyValueReader::open(const std::string& path)
+void KeyValueReader::open(const QString& path)
 {
     close();
     std::optional<std::string> read = readRegularFile(path, maxContentBytes);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class QString;
+
 // Reads key=value text files as hand-edited parameter files must be accepted:
 // any line breaks, a UTF-8 byte-order mark, blanks around "=", comment lines
 // and keys in any letter case. Keys after the first group line are never
@@ -14,7 +16,7 @@ public:
     // Closes first. A file that cannot be read leaves the reader empty, and
     // every read then gives its default: anything but a regular file, a file
     // over the size limit, and a file that would block the reading.
-    void open(const std::string& path);
+    void open(const QString& path);
     void close();
 
     // Found: the value without blanks at either end, from UTF-8 to single

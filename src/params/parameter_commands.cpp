@@ -7,10 +7,10 @@
 #include "core/input_rules.h"
 #include "params/key_value_reader.h"
 #include "params/parameter_file.h"
+#include "platform/text_codec.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -30,25 +30,25 @@ const char* const loadingAborted =
 
 FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::string& action)
 {
-    return {captionText(state) + ": " + action, "", "RZ-TX-File (*." + state.machineType + ")"};
+    return {captionText(state) + ": " + action, QString(), "RZ-TX-File (*." + state.machineType + ")"};
 }
 
 // Left to right, non-overlapping; text joined by a removal is not searched again.
-std::string removeAll(const std::string& text, const std::string& part)
+QString removeAll(const QString& text, const QString& part)
 {
-    std::string result;
-    std::size_t from = 0;
-    for (std::size_t hit = text.find(part); hit != std::string::npos; hit = text.find(part, from)) {
-        result.append(text, from, hit - from);
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype hit = text.indexOf(part); hit >= 0; hit = text.indexOf(part, from)) {
+        result += QStringView(text).mid(from, hit - from);
         from = hit + part.size();
     }
-    result.append(text, from, std::string::npos);
+    result += QStringView(text).mid(from);
     return result;
 }
 
-bool pathExists(const std::string& path)
+bool pathExists(const QString& path)
 {
-    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(path)));
+    const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
 
@@ -109,17 +109,17 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
         dialogs.showMessage(captionText(state), noBeltSpeedMessage);
         return;
     }
-    const std::string chosen = dialogs.chooseSaveFile(
+    const QString chosen = dialogs.chooseSaveFile(
         parameterFileRequest(state, "Speichere Einstellungen in Datei / Save Parameters to File"));
 
-    // Only the file name loses the extension; folders on the way keep their names.
-    const std::string extension = "." + state.machineType;
-    const std::size_t slash = chosen.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::string name = removeAll(chosen.substr(nameStart), extension);
-    if (name.empty())
+    // Only the file name loses the extension; folders on the way keep their
+    // names. Qt's dialogs separate folders by "/" on every platform.
+    const QString extension = QLatin1Char('.') + fromWindows1252(state.machineType);
+    const qsizetype nameStart = chosen.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString name = removeAll(chosen.mid(nameStart), extension);
+    if (name.isEmpty())
         return;
-    const std::string basePath = chosen.substr(0, nameStart) + name;
+    const QString basePath = chosen.left(nameStart) + name;
 
     if (pathExists(basePath + extension) && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
         return;
@@ -129,9 +129,9 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 
 bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
 {
-    const std::string path = dialogs.chooseOpenFile(
+    const QString path = dialogs.chooseOpenFile(
         parameterFileRequest(state, "Lade Einstellungen aus Datei / Load Parameters from File"));
-    if (path.empty())
+    if (path.isEmpty())
         return false;
 
     KeyValueReader reader;

@@ -3,9 +3,10 @@
 #include "core/calculator_state.h"
 #include "core/conversions.h"
 #include "platform/atomic_save.h"
+#include "platform/text_codec.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QString>
 
 std::string parameterFileBytes(const CalculatorState& state)
 {
@@ -28,9 +29,8 @@ std::string parameterFileBytes(const CalculatorState& state)
     return bytes;
 }
 
-bool writeParameterFile(const CalculatorState& state, const std::string& basePath)
+bool writeParameterFile(const CalculatorState& state, const QString& basePath)
 {
-    const std::string bytes = parameterFileBytes(state);
-    return saveAtomically(QFile::decodeName(QByteArray::fromStdString(basePath + "." + state.machineType)),
-                          QByteArray::fromStdString(bytes));
+    return saveAtomically(basePath + QLatin1Char('.') + fromWindows1252(state.machineType),
+                          QByteArray::fromStdString(parameterFileBytes(state)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <string>
 
@@ -8,18 +10,20 @@ class QPrinter;
 // Everything the commands ask of the operator, as plain functions: the window
 // fills them with the real Qt dialogs (qtDialogs), tests with scripted
 // answers. Every function must be set.
-// Titles and texts are Windows-1252; paths are the local 8-bit encoding.
+// Titles and texts are Windows-1252. Paths stay Qt strings on their way to
+// the file: an 8-bit path loses on Windows every character outside the
+// system's code page.
 
 struct FileDialogRequest {
     std::string title;
-    std::string initialFolder; // "" for the working folder
-    std::string filterLabel;   // e.g. "RZ-TX-File (*.RZ10)"
+    QString initialFolder;   // empty for the working folder
+    std::string filterLabel; // e.g. "RZ-TX-File (*.RZ10)"
 };
 
 struct Dialogs {
-    // The chosen full path, or "" when the operator cancels.
-    std::function<std::string(const FileDialogRequest&)> chooseSaveFile;
-    std::function<std::string(const FileDialogRequest&)> chooseOpenFile;
+    // The chosen full path, or an empty one when the operator cancels.
+    std::function<QString(const FileDialogRequest&)> chooseSaveFile;
+    std::function<QString(const FileDialogRequest&)> chooseOpenFile;
     // A modal message box with an OK button.
     std::function<void(const std::string& title, const std::string& text)> showMessage;
     // A modal message box with Yes and No; true for Yes.

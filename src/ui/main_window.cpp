@@ -163,7 +163,7 @@ QIcon iconOf(const QImage& picture, QImage sharper)
 // whether it holds PDF files does not matter.
 bool infoFolderReadable(const CalculatorState& state)
 {
-    const QDir folder(QString::fromLocal8Bit(infoFolderPath(state).c_str()));
+    const QDir folder(infoFolderPath(state));
     return folder.exists() && folder.isReadable();
 }
 
@@ -390,8 +390,11 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
 
     main.pictures = pictures;
     main.events = std::make_unique<EventSource>();
+    // Windows draws a sizing border round even a fixed-size window without
+    // the last hint; other platforms ignore it.
     main.window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                                                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                                         | Qt::MSWindowsFixedSizeDialogHint);
     QWidget* window = main.window.get();
     window->setObjectName(QStringLiteral("mainWindow"));
     window->setWindowTitle(fromWindows1252(windowTitle(state)));

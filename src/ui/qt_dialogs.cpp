@@ -63,11 +63,10 @@ QString messageText(const std::string& text)
     return shown;
 }
 
-std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+QString chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     FileDialog dialog(parent, fromWindows1252(request.title),
-                      request.initialFolder.empty() ? QStringLiteral(".")
-                                                    : QString::fromLocal8Bit(request.initialFolder.c_str()));
+                      request.initialFolder.isEmpty() ? QStringLiteral(".") : request.initialFolder);
     dialog.setAcceptMode(mode);
     // The file itself need not exist, only its folder; replacing is asked by the command.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -81,17 +80,21 @@ std::string chooseFile(QWidget* parent, const FileDialogRequest& request, QFileD
         // A desktop's native dialog closes without asking accept(): asked again.
         const QString folder = missingFolder(path);
         if (folder.isEmpty())
-            return characterCount(path) > maxPathLength ? std::string() : path.toLocal8Bit().toStdString();
+            return characterCount(path) > maxPathLength ? QString() : path;
         warnMissingFolder(&dialog, folder);
     }
 }
 
 bool runPrintDialog(QWidget* parent, QPrinter& printer)
 {
-    // Without a preset name the dialog's "Print to File (PDF)" choice, the
-    // only one on a machine without printers, offers the home folder itself.
-    // The dialog still starts from the default printer when there is one.
+    // Qt draws its own print dialog only where the platform has none. Without
+    // a preset name its "Print to File (PDF)" choice, the only one on a
+    // machine without printers, offers the home folder itself; the dialog
+    // still starts from the default printer when there is one. Windows' own
+    // dialog refuses to open for a printer set to a file, as if cancelled.
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     printer.setOutputFileName(QDir::home().filePath(printer.docName() + QStringLiteral(".pdf")));
+#endif
     QPrintDialog dialog(&printer, parent);
     // The dialog's page range; the command always sends exactly one page.
     dialog.setMinMax(1, 65535);

@@ -1,14 +1,21 @@
 #include "core/conversions.h"
 
+#include "decimal_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <locale.h>
+#endif
 
 namespace {
 
@@ -232,6 +239,44 @@ TEST(ParseRealTest, IgnoresTheProcessLocale)
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
+
+#ifndef _WIN32
+// The conversion as the C library does it, in a C locale of its own: numbers
+// were once read this way, so every decimal text must still give these bits.
+double cLibraryReading(const std::string& text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return strtod_l(text.c_str(), nullptr, cLocale);
+}
+
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+void expectSameAsCLibrary(const std::vector<std::string>& texts)
+{
+    int mismatches = 0;
+    for (const std::string& text : texts) {
+        const double expected = cLibraryReading(text);
+        const double got = parseReal(text);
+        if (bitsOf(got) != bitsOf(expected) && ++mismatches <= 10)
+            ADD_FAILURE() << "[" << text << "] gives " << got << ", the C library " << expected;
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << texts.size();
+}
+
+TEST(ParseRealTest, AgreesWithTheCLibraryOnTrickyTexts) { expectSameAsCLibrary(trickyDecimalTexts()); }
+
+TEST(ParseRealTest, AgreesWithTheCLibraryHalfwayBetweenDoubles) { expectSameAsCLibrary(halfwayTexts(15, 20000)); }
+
+TEST(ParseRealTest, AgreesWithTheCLibraryOnGeneratedTexts)
+{
+    expectSameAsCLibrary(generatedDecimalTexts(1504, 200000));
+}
+#endif
 
 TEST(ParseRealSingleTest, RoundsToSinglePrecision)
 {

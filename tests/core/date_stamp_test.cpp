@@ -73,6 +73,22 @@ TEST(DateValueTest, RejectsFieldsThatAreNoDate)
             << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":" << c.second;
 }
 
+// Sets TZ, or removes it for nullptr. Windows' C library reads TZ too,
+// through functions of its own, and removes a variable set to "".
+void setTimeZone(const char* zone)
+{
+#ifdef _WIN32
+    _putenv_s("TZ", zone != nullptr ? zone : "");
+    _tzset();
+#else
+    if (zone != nullptr)
+        setenv("TZ", zone, 1);
+    else
+        unsetenv("TZ");
+    tzset();
+#endif
+}
+
 // Sets TZ for one test and restores it afterwards.
 class TimeZone {
 public:
@@ -82,17 +98,9 @@ public:
         hadOld_ = old != nullptr;
         if (hadOld_)
             old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
+        setTimeZone(zone);
     }
-    ~TimeZone()
-    {
-        if (hadOld_)
-            setenv("TZ", old_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
+    ~TimeZone() { setTimeZone(hadOld_ ? old_.c_str() : nullptr); }
 
 private:
     bool hadOld_ = false;
@@ -109,14 +117,18 @@ TEST(LocalDateValueTest, StoresTheLocalWallClock)
     } cases[] = {
         // 1970-01-01 00:00:05 local time in each zone.
         {"UTC0", 5, "01.01.1970 / 01/01/1970", "00:00:05"},
-        {"CET-1", 5 - 3600, "01.01.1970 / 01/01/1970", "00:00:05"},
         {"EST5", 5 + 5 * 3600, "01.01.1970 / 01/01/1970", "00:00:05"},
-        // Summer and winter time in Berlin show the local clock's hour.
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 1467331200, "01.07.2016 / 07/01/2016", "02:00:00"},
-        {"CET-1CEST,M3.5.0,M10.5.0/3", 1451606400, "01.01.2016 / 01/01/2016", "01:00:00"},
+        {"CET-1", 86400 + 5 - 3600, "02.01.1970 / 01/02/1970", "00:00:05"},
         // Past the 32-bit limit.
         {"UTC0", 2147483648LL, "19.01.2038 / 01/19/2038", "03:14:08"},
         {"UTC0", 4102444800LL, "01.01.2100 / 01/01/2100", "00:00:00"},
+#ifndef _WIN32
+        // Windows reads no moment before 1970 and no summer time rule from TZ.
+        {"CET-1", 5 - 3600, "01.01.1970 / 01/01/1970", "00:00:05"},
+        // Summer and winter time in Berlin show the local clock's hour.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1467331200, "01.07.2016 / 07/01/2016", "02:00:00"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1451606400, "01.01.2016 / 01/01/2016", "01:00:00"},
+#endif
     };
     for (const auto& c : cases) {
         TimeZone zone(c.zone);
@@ -125,14 +137,43 @@ TEST(LocalDateValueTest, StoresTheLocalWallClock)
         EXPECT_EQ(formatDate(timeMask, value), c.time) << c.zone << " " << c.moment;
     }
     TimeZone cet("CET-1");
-    EXPECT_EQ(localDateValue(5 - 3600), 5);
+    EXPECT_EQ(localDateValue(86405 - 3600), 86405);
 }
 
 TEST(LocalDateValueTest, YearsPast9999AreInvalid)
 {
     TimeZone zone("UTC0");
     EXPECT_EQ(localDateValue(253402300800LL), invalidDate); // 10000-01-01
+#ifndef _WIN32
     EXPECT_EQ(formatDate(dateMask, localDateValue(253402300799LL)), "31.12.9999 / 12/31/9999");
+#endif
+}
+
+// Windows' C library converts the moments from 1970 to early 3001 only.
+TEST(LocalDateValueTest, MomentsTheSystemCannotConvertAreInvalid)
+{
+#ifdef _WIN32
+    const bool windows = true;
+#else
+    const bool windows = false;
+#endif
+    const struct {
+        std::time_t moment;
+        const char* stamp; // "" for invalidDate
+    } cases[] = {
+        {0, "01.01.1970 00:00:00"},
+        {32535244799LL, "01.01.3001 07:59:59"},
+        {-1, windows ? "" : "31.12.1969 23:59:59"},
+        {32535244800LL, windows ? "" : "01.01.3001 08:00:00"},
+    };
+    TimeZone zone("UTC0");
+    for (const auto& c : cases) {
+        const DateValue value = localDateValue(c.moment);
+        if (*c.stamp == '\0')
+            EXPECT_EQ(value, invalidDate) << c.moment;
+        else
+            EXPECT_EQ(formatDate("%dd.%mm.%yyyy %hh:%ii:%ss", value), c.stamp) << c.moment;
+    }
 }
 
 TEST(CurrentDateTest, ReadsTheClockNow)

@@ -43,12 +43,12 @@ TEST(LinksTest, AnExecutableIsNeverStarted)
 
     {
         UrlCatcher catcher;
-        openWithDesktop(script.toStdString());
+        openWithDesktop(script);
         ASSERT_EQ(catcher.urls.size(), 1u);
         EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(script));
     }
     // Without a handler the request goes nowhere on this platform, silently.
-    openWithDesktop(script.toStdString());
+    openWithDesktop(script);
     QTest::qWait(300);
     EXPECT_FALSE(QFile::exists(marker));
 }
@@ -59,10 +59,15 @@ TEST(LinksTest, TargetsKeepTheirKind)
     openWithDesktop("https://www.veltar.example");
     openWithDesktop("mailto:info@veltar.example?Subject=Mail%20via%20VELTAR%20Tranchex");
     openWithDesktop("/tmp/a folder/#1 file.pdf");
-    ASSERT_EQ(catcher.urls.size(), 3u);
+    const QString beyondLatin1 = QString::fromUtf8("/tmp/\u03A9-\u00DF-\u20AC-\U0001F600/Bl\u00E4tter.pdf");
+    openWithDesktop(beyondLatin1);
+    ASSERT_EQ(catcher.urls.size(), 4u);
     EXPECT_EQ(catcher.urls[0].scheme(), "https");
     EXPECT_EQ(catcher.urls[1].scheme(), "mailto");
     EXPECT_EQ(catcher.urls[2].toLocalFile(), "/tmp/a folder/#1 file.pdf");
+    EXPECT_EQ(catcher.urls[3].toLocalFile(), beyondLatin1);
+    EXPECT_EQ(catcher.urls[3].toEncoded(),
+              "file:///tmp/%CE%A9-%C3%9F-%E2%82%AC-%F0%9F%98%80/Bl%C3%A4tter.pdf"); // UTF-8, percent-encoded
 }
 
 } // namespace

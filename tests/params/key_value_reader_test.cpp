@@ -21,7 +21,7 @@ struct ReaderOnFile {
     {
         const QString path = dir.filePath("fixture.RZ10");
         written = writeBytes(path, content);
-        reader.open(localPath(path));
+        reader.open(path);
     }
     QTemporaryDir dir;
     bool written = false;
@@ -180,13 +180,13 @@ TEST(KeyValueReaderTest, WhatCannotBeReadGivesAnEmptyReader)
 
     const struct {
         const char* name;
-        std::string path;
+        QString path;
     } cases[] = {
-        {"missing file", localPath(dir.filePath("missing"))},
-        {"empty file", localPath(dir.filePath("empty"))},
-        {"folder", localPath(dir.filePath("folder"))},
+        {"missing file", dir.filePath("missing")},
+        {"empty file", dir.filePath("empty")},
+        {"folder", dir.filePath("folder")},
         {"endless device", "/dev/zero"},
-        {"link to a folder", localPath(dir.filePath("link-to-folder"))},
+        {"link to a folder", dir.filePath("link-to-folder")},
         {"empty path", ""},
     };
     for (const auto& c : cases) {
@@ -206,7 +206,7 @@ TEST(KeyValueReaderTest, FifoWithoutWriterDoesNotBlock)
     const QByteArray fifo = QFile::encodeName(dir.filePath("fifo"));
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(dir.filePath("fifo"), dir.filePath("Test.RZ10")));
-    const std::string link = localPath(dir.filePath("Test.RZ10"));
+    const QString link = dir.filePath("Test.RZ10");
 
     auto text = std::async(std::launch::async, [&link] {
         KeyValueReader reader;
@@ -232,8 +232,8 @@ TEST(KeyValueReaderTest, OpenReplacesAndCloseDropsTheEntries)
     ASSERT_TRUE(writeBytes(dir.filePath("b"), "Both=b\xE4\r\n"));
 
     KeyValueReader reader;
-    reader.open(localPath(dir.filePath("a")));
-    reader.open(localPath(dir.filePath("b")));
+    reader.open(dir.filePath("a"));
+    reader.open(dir.filePath("b"));
     EXPECT_EQ(reader.readInteger("First", -1), -1);
     // The second file has no byte-order mark, so its bytes stay as they are.
     EXPECT_EQ(reader.readText("Both", ""), "b\xE4");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -126,7 +127,7 @@ TEST(LoadParametersTest, AsksForTheFileAndChangesNothingOnCancel)
     ASSERT_EQ(operatorAnswers.openRequests.size(), 1u);
     const FileDialogRequest& request = operatorAnswers.openRequests[0];
     EXPECT_EQ(request.title, "Tranchex RZ10 V1.1b: Lade Einstellungen aus Datei / Load Parameters from File");
-    EXPECT_EQ(request.initialFolder, "");
+    EXPECT_TRUE(request.initialFolder.isEmpty());
     EXPECT_EQ(request.filterLabel, "RZ-TX-File (*.RZ10)");
     EXPECT_TRUE(operatorAnswers.messages.empty());
     expectInputs(state, unchanged);
@@ -203,7 +204,7 @@ TEST(LoadParametersTest, FilesGiveTheirInputsOrTheMessage)
         }
         CalculatorState state = startState();
         ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = localPath(path);
+        operatorAnswers.chosenPath = path;
 
         EXPECT_TRUE(loadParameters(state, operatorAnswers.dialogs()));
 
@@ -253,7 +254,7 @@ TEST(LoadParametersTest, LoadedInputsAreBroughtWithinTheirLimits)
         ASSERT_TRUE(writeBytes(path, validFileWith(c.line.substr(0, c.line.find('=')), c.line)));
         CalculatorState state = startState();
         ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = localPath(path);
+        operatorAnswers.chosenPath = path;
 
         EXPECT_TRUE(loadParameters(state, operatorAnswers.dialogs()));
 
@@ -280,7 +281,7 @@ TEST(LoadParametersTest, FailedCheckKeepsTheInputsAndRebuildsTheDisplay)
     const QString path = dir.filePath("Datei.RZ10");
     ASSERT_TRUE(writeBytes(path, validFileWith("ProgrammVersion", "ProgrammVersion=V1.2")));
     ScriptedDialogs operatorAnswers;
-    operatorAnswers.chosenPath = localPath(path);
+    operatorAnswers.chosenPath = path;
 
     EXPECT_TRUE(loadParameters(state, operatorAnswers.dialogs()));
 
@@ -294,27 +295,46 @@ TEST(LoadParametersTest, FailedCheckKeepsTheInputsAndRebuildsTheDisplay)
     EXPECT_EQ(state.productTenths, 5);
 }
 
+// Names outside Latin-1 and outside any single-byte code page as well: the
+// path must reach the file unchanged on the way out and on the way back.
 TEST(LoadParametersTest, SavedFileLoadsBackTheSameInputs)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    CalculatorState saved = startState();
-    saved.knifeSpeed = 80;
-    saved.sliceThickness = 5.3 + 0.1; // just below 5.4; the file holds "5.4"
-    saved.bladeCount = 3;
-    saved.productOnBelt = 12.5;
-    ScriptedDialogs operatorAnswers;
-    operatorAnswers.chosenPath = localPath(dir.filePath("Rundweg"));
-    saveParameters(saved, operatorAnswers.dialogs());
+    const QString beyondLatin1 = QString::fromUtf8("\u03A9-\u00DF-\u20AC-\U0001F600"); // Omega, sharp s, euro, a face
+    const struct {
+        const char* name;
+        QString folder;
+        QString fileName;
+    } cases[] = {
+        {"plain name", "", "Rundweg"},
+        {"name beyond Latin-1", "", beyondLatin1},
+        {"folder beyond Latin-1", beyondLatin1, "Rundweg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(c.folder.isEmpty() || QDir(dir.path()).mkdir(c.folder));
+        const QString base = dir.filePath(c.folder.isEmpty() ? c.fileName : c.folder + "/" + c.fileName);
+        CalculatorState saved = startState();
+        saved.knifeSpeed = 80;
+        saved.sliceThickness = 5.3 + 0.1; // just below 5.4; the file holds "5.4"
+        saved.bladeCount = 3;
+        saved.productOnBelt = 12.5;
+        ScriptedDialogs operatorAnswers;
+        operatorAnswers.chosenPath = base;
+        saveParameters(saved, operatorAnswers.dialogs());
+        const QString relative = (c.folder.isEmpty() ? "" : c.folder + "/") + c.fileName + ".RZ10";
+        EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{relative.toStdString()});
 
-    CalculatorState state = startState();
-    operatorAnswers.chosenPath = localPath(dir.filePath("Rundweg.RZ10"));
-    EXPECT_TRUE(loadParameters(state, operatorAnswers.dialogs()));
+        CalculatorState state = startState();
+        operatorAnswers.chosenPath = base + ".RZ10";
+        EXPECT_TRUE(loadParameters(state, operatorAnswers.dialogs()));
 
-    EXPECT_TRUE(operatorAnswers.messages.empty());
-    expectInputs(state, {80, 5.4, 3, 12.5});
-    EXPECT_EQ(state.sliceTenths, 4);
-    EXPECT_EQ(state.productTenths, 5);
+        EXPECT_TRUE(operatorAnswers.messages.empty());
+        expectInputs(state, {80, 5.4, 3, 12.5});
+        EXPECT_EQ(state.sliceTenths, 4);
+        EXPECT_EQ(state.productTenths, 5);
+    }
 }
 
 TEST(LoadParametersTest, LeavesTheFileAsItWas)
@@ -331,7 +351,7 @@ TEST(LoadParametersTest, LeavesTheFileAsItWas)
     }
     CalculatorState state = startState();
     ScriptedDialogs operatorAnswers;
-    operatorAnswers.chosenPath = localPath(path);
+    operatorAnswers.chosenPath = path;
 
     EXPECT_TRUE(loadParameters(state, operatorAnswers.dialogs()));
 

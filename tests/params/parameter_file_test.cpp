@@ -61,7 +61,7 @@ TEST(WriteParameterFileTest, ReplacesAnExistingFileCompletely)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), std::string(500, 'x')));
 
-    EXPECT_TRUE(writeParameterFile(startState(), localPath(dir.filePath("Test"))));
+    EXPECT_TRUE(writeParameterFile(startState(), dir.filePath("Test")));
 
     EXPECT_EQ(readBytes(dir.filePath("Test.RZ10")), defaultFileBytes);
     EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{"Test.RZ10"});
@@ -105,7 +105,7 @@ TEST(WriteParameterFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
     {
         FileSizeLimit limit(64);
         ASSERT_TRUE(limit.active);
-        written = writeParameterFile(startState(), localPath(dir.filePath("Test")));
+        written = writeParameterFile(startState(), dir.filePath("Test"));
     }
 
     EXPECT_FALSE(written);

@@ -38,7 +38,7 @@ TEST(SaveParametersTest, RefusesWithoutBeltSpeedBeforeAnyDialog)
     CalculatorState state = startState();
     state.noBeltSpeed = 1;
     ScriptedDialogs operatorAnswers;
-    operatorAnswers.chosenPath = localPath(dir.filePath("Test"));
+    operatorAnswers.chosenPath = dir.filePath("Test");
 
     saveParameters(state, operatorAnswers.dialogs());
 
@@ -58,7 +58,7 @@ TEST(SaveParametersTest, AsksForTheFileAndEndsSilentlyOnCancel)
     ASSERT_EQ(operatorAnswers.saveRequests.size(), 1u);
     const FileDialogRequest& request = operatorAnswers.saveRequests[0];
     EXPECT_EQ(request.title, "Tranchex RZ10 V1.1b: Speichere Einstellungen in Datei / Save Parameters to File");
-    EXPECT_EQ(request.initialFolder, "");
+    EXPECT_TRUE(request.initialFolder.isEmpty());
     EXPECT_EQ(request.filterLabel, "RZ-TX-File (*.RZ10)");
     EXPECT_TRUE(operatorAnswers.messages.empty());
     EXPECT_TRUE(operatorAnswers.questions.empty());
@@ -68,6 +68,7 @@ TEST(SaveParametersTest, ChosenNamesBecomeFileNames)
 {
     // The dialog alone limits the path's length; the command takes what it hands on.
     const std::string longFolder = std::string(100, 'd') + "/" + std::string(100, 'e') + "/" + std::string(100, 'f');
+    const std::string beyondLatin1 = "\u03A9-\u00DF-\u20AC-\U0001F600"; // UTF-8: Omega, sharp s, euro, a face
     const struct {
         const char* name;
         std::string typed;
@@ -86,6 +87,8 @@ TEST(SaveParametersTest, ChosenNamesBecomeFileNames)
         {"folder keeps its name", "Data.RZ10x/Test", {"Data.RZ10x"}, {"Data.RZ10x/Test.RZ10"}},
         {"folder named like the file", "Test.RZ10/Test.RZ10", {"Test.RZ10"}, {"Test.RZ10/Test.RZ10"}},
         {"long path from the dialog", longFolder + "/Test", {longFolder}, {longFolder + "/Test.RZ10"}},
+        {"name beyond Latin-1", beyondLatin1 + ".RZ10", {}, {beyondLatin1 + ".RZ10"}},
+        {"folder beyond Latin-1", beyondLatin1 + "/Test", {beyondLatin1}, {beyondLatin1 + "/Test.RZ10"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +97,7 @@ TEST(SaveParametersTest, ChosenNamesBecomeFileNames)
         for (const std::string& folder : c.folders)
             ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromStdString(folder)));
         ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = localPath(dir.path()) + "/" + c.typed;
+        operatorAnswers.chosenPath = dir.path() + "/" + QString::fromStdString(c.typed);
 
         saveParameters(startState(), operatorAnswers.dialogs());
 
@@ -122,7 +125,7 @@ TEST(SaveParametersTest, AsksBeforeReplacingAnExistingFileEvenAnEmptyOne)
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), ""));
         ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = localPath(dir.filePath("Test"));
+        operatorAnswers.chosenPath = dir.filePath("Test");
         operatorAnswers.answerYes = c.yes;
 
         saveParameters(startState(), operatorAnswers.dialogs());
@@ -153,7 +156,7 @@ TEST(SaveParametersTest, TargetThatCannotBeWrittenShowsTheMessage)
         ASSERT_TRUE(QDir(dir.path()).mkdir("Test.RZ10"));
         ASSERT_TRUE(writeBytes(dir.filePath("plain.txt"), keep));
         ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = localPath(dir.path()) + "/" + c.typed;
+        operatorAnswers.chosenPath = dir.path() + "/" + QString::fromStdString(c.typed);
         operatorAnswers.answerYes = true;
 
         saveParameters(startState(), operatorAnswers.dialogs());
@@ -179,7 +182,7 @@ TEST(SaveParametersTest, FullDiskKeepsTheOldFile)
     ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), oldBytes));
     fillDisk(dir.filePath("filler"));
     ScriptedDialogs operatorAnswers;
-    operatorAnswers.chosenPath = localPath(dir.filePath("Test"));
+    operatorAnswers.chosenPath = dir.filePath("Test");
     operatorAnswers.answerYes = true;
 
     saveParameters(startState(), operatorAnswers.dialogs());
@@ -213,7 +216,7 @@ TEST(SaveParametersTest, LinkToAFifoIsRefusedAndALinkToAFileStaysALink)
         QFile::remove(link);
         ASSERT_TRUE(QFile::link(c.target, link)); // relative, as a user would make it
         ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = localPath(dir.filePath("Test"));
+        operatorAnswers.chosenPath = dir.filePath("Test");
         operatorAnswers.answerYes = true;
 
         saveParameters(startState(), operatorAnswers.dialogs());

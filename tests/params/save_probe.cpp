@@ -5,6 +5,8 @@
 #include "params/parameter_commands.h"
 #include "scripted_dialogs.h"
 
+#include <QFile>
+
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -16,7 +18,7 @@ int main(int argc, char** argv)
     CalculatorState state;
     initCalculatorState(state);
     ScriptedDialogs operatorAnswers;
-    operatorAnswers.chosenPath = argv[1];
+    operatorAnswers.chosenPath = QFile::decodeName(argv[1]);
     operatorAnswers.answerYes = true;
     saveParameters(state, operatorAnswers.dialogs());
     for (const ScriptedDialogs::Box& box : operatorAnswers.messages)

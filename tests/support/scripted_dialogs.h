@@ -14,7 +14,7 @@ struct ScriptedDialogs {
         std::string text;
     };
 
-    std::string chosenPath;
+    QString chosenPath;
     bool answerYes = false;
     int printDialogs = 0; // the print dialog is always cancelled
 

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-// Paths as the dialogs hand them to the commands: local 8-bit text.
-inline std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 inline std::string readBytes(const QString& path)
 {
     QFile file(path);
@@ -28,13 +25,13 @@ inline bool writeBytes(const QString& path, const std::string& bytes)
            && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
-// Every regular file below the folder (hidden ones too), relative, sorted.
+// Every regular file below the folder (hidden ones too), relative, in UTF-8, sorted.
 inline std::vector<std::string> filesUnder(const QString& folder)
 {
     std::vector<std::string> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext())
-        files.push_back(localPath(QDir(folder).relativeFilePath(it.next())));
+        files.push_back(QDir(folder).relativeFilePath(it.next()).toStdString());
     std::sort(files.begin(), files.end());
     return files;
 }

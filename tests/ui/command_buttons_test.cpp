@@ -32,7 +32,7 @@ TEST(CommandButtonsTest, LoadShowsTheFileAndSaveWritesIt)
                    "Schnittstaerke=5.3\r\nKlingenanzahl=3\r\nProduktaufBand=4.5\r\n");
     }
     ScriptedDialogs operatorAnswers;
-    operatorAnswers.chosenPath = loadPath.toStdString();
+    operatorAnswers.chosenPath = loadPath;
     operatorAnswers.answerYes = true;
 
     WindowHarness h;
@@ -52,7 +52,7 @@ TEST(CommandButtonsTest, LoadShowsTheFileAndSaveWritesIt)
     EXPECT_EQ(h.dispatched.size(), 1u); // writing the loaded values raised nothing
 
     const QString savePath = folder.filePath("Copy");
-    operatorAnswers.chosenPath = savePath.toStdString();
+    operatorAnswers.chosenPath = savePath;
     QTest::mouseClick(h.widget(ControlId::saveButton), Qt::LeftButton);
     h.run();
     EXPECT_EQ(readAll(savePath + ".RZ10"), readAll(loadPath));

@@ -47,7 +47,7 @@ TEST(LinkButtonsTest, DocumentDialogAndTheChosenFile)
     UrlCatcher catcher;
     WindowHarness h;
     ScriptedDialogs open;
-    open.chosenPath = document.toStdString();
+    open.chosenPath = document;
     h.commands = makeCommands(h.main, h.state, open.dialogs());
 
     ASSERT_TRUE(h.widget(ControlId::documentsLink)->isEnabled());

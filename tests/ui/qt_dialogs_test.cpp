@@ -168,15 +168,13 @@ private:
     bool pressPending_ = false;
 };
 
-std::string local(const QString& path) { return path.toLocal8Bit().toStdString(); }
-
 FileDialogRequest requestIn(const QTemporaryDir& dir)
 {
-    return {"Tranchex RZ10 V1.1b: Lade Einstellungen aus Datei / Load Parameters from File", local(dir.path()),
+    return {"Tranchex RZ10 V1.1b: Lade Einstellungen aus Datei / Load Parameters from File", dir.path(),
             "RZ-TX-File (*.RZ10)"};
 }
 
-using Choose = std::function<std::string(const Dialogs&, const FileDialogRequest&)>;
+using Choose = std::function<QString(const Dialogs&, const FileDialogRequest&)>;
 const Choose saveDialog = [](const Dialogs& d, const FileDialogRequest& r) { return d.chooseSaveFile(r); };
 const Choose openDialog = [](const Dialogs& d, const FileDialogRequest& r) { return d.chooseOpenFile(r); };
 
@@ -208,7 +206,7 @@ TEST(QtDialogsTest, FileDialogsStayOpenWhileTheTypedFolderIsMissing)
         SCOPED_TRACE(c.name);
         FileDialogOperator op({c.typed, chosen});
 
-        const std::string path = c.choose(dialogs, requestIn(dir));
+        const QString path = c.choose(dialogs, requestIn(dir));
 
         EXPECT_FALSE(op.somethingUnexpected);
         EXPECT_EQ(op.entriesTyped, 2); // the second entry went into the same, still open dialog
@@ -216,7 +214,7 @@ TEST(QtDialogsTest, FileDialogsStayOpenWhileTheTypedFolderIsMissing)
                                 + "\nDirectory not found.\nPlease verify the correct directory name was given.";
         EXPECT_EQ(op.warnings, (QStringList{warning, ""}));
         EXPECT_EQ(op.warningTitles, QStringList{op.title});
-        EXPECT_EQ(QString::fromLocal8Bit(path.c_str()), chosen);
+        EXPECT_EQ(path, chosen);
     }
 }
 
@@ -236,6 +234,8 @@ TEST(QtDialogsTest, FileDialogsHandOnAMissingFileInAnExistingFolderAsTyped)
         {"save, new file", saveDialog, dir.filePath("Daten/Neu.RZ10")},
         {"open, missing file", openDialog, dir.filePath("Daten/Fehlt.RZ10")},
         {"open, name without extension", openDialog, dir.filePath("Daten/Fehlt")},
+        {"save, name beyond Latin-1", saveDialog,
+         dir.filePath(QString::fromUtf8("Daten/\u03A9-\u00DF-\u20AC-\U0001F600"))},
         // Replacing is asked by the save command, never by the dialog.
         {"save, existing file", saveDialog, dir.filePath("Daten/Alt.RZ10")},
     };
@@ -246,12 +246,12 @@ TEST(QtDialogsTest, FileDialogsHandOnAMissingFileInAnExistingFolderAsTyped)
         SCOPED_TRACE(c.name);
         FileDialogOperator op({c.typed});
 
-        const std::string path = c.choose(dialogs, requestIn(dir));
+        const QString path = c.choose(dialogs, requestIn(dir));
 
         EXPECT_FALSE(op.somethingUnexpected);
         EXPECT_FALSE(op.openAfterLastEntry);
         EXPECT_EQ(op.warnings, QStringList{""});
-        EXPECT_EQ(QString::fromLocal8Bit(path.c_str()), c.typed);
+        EXPECT_EQ(path, c.typed);
         EXPECT_EQ(op.title, "Tranchex RZ10 V1.1b: Lade Einstellungen aus Datei / Load Parameters from File");
         EXPECT_EQ(op.folder, QDir(dir.path()).absolutePath());
         EXPECT_EQ(op.filters, QStringList{"RZ-TX-File (*.RZ10)"});
@@ -288,12 +288,12 @@ TEST(QtDialogsTest, FileDialogsHandOnPathsOfAtMost259Characters)
             const QString typed = folder + "/" + c.fileName;
             FileDialogOperator op({typed});
 
-            const std::string path = choose(dialogs, requestIn(dir));
+            const QString path = choose(dialogs, requestIn(dir));
 
             EXPECT_FALSE(op.somethingUnexpected);
             EXPECT_FALSE(op.openAfterLastEntry);
             EXPECT_EQ(op.warnings, QStringList{""});
-            EXPECT_EQ(path, c.handedOn ? local(typed) : std::string());
+            EXPECT_EQ(path, c.handedOn ? typed : QString());
         }
     }
 }
