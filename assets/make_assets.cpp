@@ -1,9 +1,11 @@
-// Draws the program's pictures and writes them as BMP files into the folder
-// named on the command line. The results are committed; rerun this only to
-// change a picture (cmake --build build --target remake_assets).
+// Draws the program's pictures and writes them as BMP files (and the Windows
+// icon as an .ico file) into the folder named on the command line. The
+// results are committed; rerun this only to change a picture
+// (cmake --build build --target remake_assets).
 
 #include "qr_matrix.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -802,6 +804,19 @@ QImage makeIcon(int scale)
     return image;
 }
 
+// The Windows program's icon at one of its square sizes: the emblem, full
+// height and centred, on transparency so that Explorer's background shows.
+QImage makeSquareIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double width = size * 27.0 / 32.0;
+    drawEmblem(p, QRectF((size - width) / 2, 0, width, size));
+    return image;
+}
+
 // ---------------------------------------------------------------- output
 
 // Each pixel as a square of two by two: the QR code's modules stay exact,
@@ -880,6 +895,57 @@ bool writeBmp(const QImage& image, const QDir& dir, const char* name, int bitsPe
     return true;
 }
 
+void appendLe(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+// An .ico file holding each picture as PNG, which Windows reads since Vista;
+// the resource compiler takes it as it is.
+bool writeIco(const QList<QImage>& images, const QDir& dir, const char* name)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QList<QByteArray> pngs;
+    for (const QImage& image : images) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) {
+            std::fprintf(stderr, "make_assets: cannot encode a %dx%d picture for %s\n", image.width(), image.height(),
+                         qPrintable(path));
+            return false;
+        }
+        pngs.append(buffer.data());
+    }
+
+    QByteArray ico;
+    appendLe(ico, 0, 2); // reserved
+    appendLe(ico, 1, 2); // an icon, not a cursor
+    appendLe(ico, quint32(images.size()), 2);
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        // A stored 0 stands for 256.
+        appendLe(ico, quint32(images[i].width() % 256), 1);
+        appendLe(ico, quint32(images[i].height() % 256), 1);
+        appendLe(ico, 0, 2);  // no palette, reserved
+        appendLe(ico, 1, 2);  // planes
+        appendLe(ico, 32, 2); // bits per pixel
+        appendLe(ico, quint32(pngs[i].size()), 4);
+        appendLe(ico, offset, 4);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs)
+        ico.append(png);
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ico) != ico.size() || !file.flush()) {
+        std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s (%lld sizes)\n", qPrintable(path), static_cast<long long>(images.size()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -919,5 +985,8 @@ int main(int argc, char** argv)
     ok = writeBmp(doubled(qr), dir, "qr@2x.bmp", 8) && ok;
     ok = writeBmp(makeIcon(1), dir, "icon.bmp", 24) && ok;
     ok = writeBmp(makeIcon(2), dir, "icon@2x.bmp", 24) && ok;
+    ok = writeIco({makeSquareIcon(16), makeSquareIcon(24), makeSquareIcon(32), makeSquareIcon(48), makeSquareIcon(256)},
+                  dir, "icon.ico")
+         && ok;
     return ok ? 0 : 1;
 }

@@ -46,6 +46,10 @@ passed=""
 cleanup() {
   local i
   stop "$app_pid"
+  # A test stops here what it started that is not a child of its own.
+  if declare -F cleanup_more >/dev/null; then
+    cleanup_more
+  fi
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     stop "${pids[i]}"
   done
@@ -145,11 +149,15 @@ install_program() {
 }
 
 # desktop_start BUILD_DIR: installs the build into a scratch prefix (sets
-# `program`), starts a private X server (sets DISPLAY), a session bus (sets
-# DBUS_SESSION_BUS_ADDRESS) and openbox.
+# `program`), then starts the display as display_start does.
 desktop_start() {
   install_program "$1"
+  display_start
+}
 
+# display_start: starts a private X server (sets DISPLAY), a session bus
+# (sets DBUS_SESSION_BUS_ADDRESS) and openbox.
+display_start() {
   # A display number of its own: tests started together would race for the
   # first free one, so each tries numbers from a random start, and Xvfb's
   # lock file decides.
