@@ -150,35 +150,15 @@ std::optional<std::string> readRegularFile(const QString& path, std::size_t limi
     return content;
 }
 
-} // namespace
-
-void KeyValueReader::open(const QString& path)
+// The raw value of the first key line matching each of the keys (already in
+// the content's encoding), in one pass over the content.
+std::vector<std::optional<std::string_view>> findKeys(std::string_view text, const std::vector<std::string>& keys)
 {
-    close();
-    std::optional<std::string> read = readRegularFile(path, maxContentBytes);
-    if (!read)
-        return;
-    content = std::move(*read);
-    if (std::string_view(content).substr(0, byteOrderMark.size()) == byteOrderMark) {
-        utf8 = true;
-        content.erase(0, byteOrderMark.size());
-    }
-}
-
-void KeyValueReader::close()
-{
-    utf8 = false;
-    content.clear();
-    content.shrink_to_fit();
-}
-
-std::optional<std::string_view> KeyValueReader::find(const std::string& key) const
-{
-    const std::string wanted = utf8 ? windows1252ToUtf8(key) : key;
-    const std::string_view text = content;
+    std::vector<std::optional<std::string_view>> values(keys.size());
+    std::size_t missing = keys.size();
     // Lines end at CR or LF; a run of them is one break, so empty lines vanish.
     std::size_t position = text.find_first_not_of("\r\n");
-    while (position != std::string_view::npos) {
+    while (missing > 0 && position != std::string_view::npos) {
         const std::size_t lineEnd = std::min(text.find_first_of("\r\n", position), text.size());
         std::string_view line = text.substr(position, lineEnd - position);
         position = text.find_first_not_of("\r\n", lineEnd);
@@ -193,17 +173,59 @@ std::optional<std::string_view> KeyValueReader::find(const std::string& key) con
         std::string_view lineKey = line.substr(0, equals);
         while (!lineKey.empty() && isBlank(lineKey.back()))
             lineKey.remove_suffix(1);
-        if (!equalsIgnoringAsciiCase(lineKey, wanted))
-            continue;
-        if (equals == std::string_view::npos)
-            return std::string_view();
-        std::string_view value = line.substr(equals + 1);
-        while (!value.empty() && isBlank(value.front()))
-            value.remove_prefix(1);
-        return value;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (values[k] || !equalsIgnoringAsciiCase(lineKey, keys[k]))
+                continue;
+            std::string_view value;
+            if (equals != std::string_view::npos) {
+                value = line.substr(equals + 1);
+                while (!value.empty() && isBlank(value.front()))
+                    value.remove_prefix(1);
+            }
+            values[k] = value;
+            --missing;
+        }
     }
-    return std::nullopt;
+    return values;
 }
+
+} // namespace
+
+void KeyValueReader::open(const QString& path, const std::vector<std::string>& keys)
+{
+    close();
+    std::optional<std::string> read = readRegularFile(path, maxContentBytes);
+    if (!read)
+        return;
+    content = std::move(*read);
+    if (std::string_view(content).substr(0, byteOrderMark.size()) == byteOrderMark) {
+        utf8 = true;
+        content.erase(0, byteOrderMark.size());
+    }
+    indexedKeys = keys;
+    std::vector<std::string> wanted;
+    for (const std::string& key : keys)
+        wanted.push_back(utf8 ? windows1252ToUtf8(key) : key);
+    indexedValues = findKeys(content, wanted);
+}
+
+void KeyValueReader::close()
+{
+    utf8 = false;
+    content.clear();
+    content.shrink_to_fit();
+    indexedKeys.clear();
+    indexedValues.clear();
+}
+
+std::optional<std::string_view> KeyValueReader::find(const std::string& key) const
+{
+    const auto indexed = std::find(indexedKeys.cbegin(), indexedKeys.cend(), key);
+    if (indexed != indexedKeys.cend())
+        return indexedValues[static_cast<std::size_t>(indexed - indexedKeys.cbegin())];
+    return findKeys(content, {utf8 ? windows1252ToUtf8(key) : key}).front();
+}
+
 std::string KeyValueReader::readText(const std::string& key, const std::string& defaultValue) const
 {
     const std::optional<std::string_view> found = find(key);

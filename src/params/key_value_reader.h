@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QString;
 
@@ -16,7 +17,9 @@ public:
     // Closes first. A file that cannot be read leaves the reader empty, and
     // every read then gives its default: anything but a regular file, a file
     // over the size limit, and a file that would block the reading.
-    void open(const QString& path);
+    // The keys to be read are found together in one pass over the content;
+    // any other key costs a pass of its own.
+    void open(const QString& path, const std::vector<std::string>& keys = {});
     void close();
 
     // Found: the value without blanks at either end, from UTF-8 to single
@@ -36,6 +39,9 @@ private:
     std::optional<std::string_view> find(const std::string& key) const;
 
     bool utf8 = false;
+    // The keys given to open and their raw values, found in one pass.
+    std::vector<std::string> indexedKeys;
+    std::vector<std::optional<std::string_view>> indexedValues;
     // The file's text after any byte-order mark, kept once: lines are found
     // by scanning it, so a file of many short lines costs no more than its size.
     std::string content;

@@ -71,10 +71,10 @@ double withinLimits(double value, std::int32_t lower, std::int32_t upper)
 
 void takeOverInputs(CalculatorState& state, const KeyValueReader& reader)
 {
-    state.knifeSpeed = reader.readInteger("Messer", 0);
-    state.sliceThickness = reader.readReal("Schnittstaerke", 0.0);
-    state.bladeCount = reader.readInteger("Klingenanzahl", 0);
-    state.productOnBelt = reader.readReal("ProduktaufBand", 0.0);
+    state.knifeSpeed = reader.readInteger(parameterKey::knifeSpeed, 0);
+    state.sliceThickness = reader.readReal(parameterKey::sliceThickness, 0.0);
+    state.bladeCount = reader.readInteger(parameterKey::bladeCount, 0);
+    state.productOnBelt = reader.readReal(parameterKey::productOnBelt, 0.0);
 
     // A hand-edited file must not put values beyond the limits into the
     // window or onto a cut sheet. The integer handlers clamp the number a
@@ -88,13 +88,13 @@ void takeOverInputs(CalculatorState& state, const KeyValueReader& reader)
 // The message of the first identification check that fails, or "" when all hold.
 std::string identificationFailure(const CalculatorState& state, const KeyValueReader& reader)
 {
-    if (reader.readText("ProgrammName", "") != state.programName)
+    if (reader.readText(parameterKey::programName, "") != state.programName)
         return std::string("Programmname nicht korrekt! / Programname not correct!") + loadingAborted;
-    if (reader.readText("ProgrammVersion", "") != state.programVersion)
+    if (reader.readText(parameterKey::programVersion, "") != state.programVersion)
         return std::string("Programmversion nicht korrekt! / Programversion not correct!") + loadingAborted;
-    if (reader.readText("RZTyp", "") != state.machineType)
+    if (reader.readText(parameterKey::machineType, "") != state.machineType)
         return std::string("RZ-Maschinentyp nicht korrekt! / RZ-Machine-Type not correct!") + loadingAborted;
-    if (reader.readInteger("Getriebe", 0) != state.gearRatio)
+    if (reader.readInteger(parameterKey::gearRatio, 0) != state.gearRatio)
         return std::string("Getriebe\xFC"
                            "bersetzung nicht korrekt! / Gear ratio not correct!")
                + loadingAborted;
@@ -135,7 +135,7 @@ bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
         return false;
 
     KeyValueReader reader;
-    reader.open(path);
+    reader.open(path, parameterKey::all);
     const std::string failure = identificationFailure(state, reader);
     if (failure.empty())
         takeOverInputs(state, reader);

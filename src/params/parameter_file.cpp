@@ -11,21 +11,21 @@
 std::string parameterFileBytes(const CalculatorState& state)
 {
     const struct {
-        const char* key;
+        const std::string& key;
         std::string value;
     } lines[] = {
-        {"ProgrammName", state.programName},
-        {"ProgrammVersion", state.programVersion},
-        {"RZTyp", state.machineType},
-        {"Getriebe", integerText(state.gearRatio)},
-        {"Messer", integerText(state.knifeSpeed)},
-        {"Schnittstaerke", realText(state.sliceThickness)},
-        {"Klingenanzahl", integerText(state.bladeCount)},
-        {"ProduktaufBand", realText(state.productOnBelt)},
+        {parameterKey::programName, state.programName},
+        {parameterKey::programVersion, state.programVersion},
+        {parameterKey::machineType, state.machineType},
+        {parameterKey::gearRatio, integerText(state.gearRatio)},
+        {parameterKey::knifeSpeed, integerText(state.knifeSpeed)},
+        {parameterKey::sliceThickness, realText(state.sliceThickness)},
+        {parameterKey::bladeCount, integerText(state.bladeCount)},
+        {parameterKey::productOnBelt, realText(state.productOnBelt)},
     };
     std::string bytes;
     for (const auto& line : lines)
-        bytes += std::string(line.key) + "=" + line.value + "\r\n";
+        bytes += line.key + "=" + line.value + "\r\n";
     return bytes;
 }
 

@@ -1,9 +1,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QString;
 struct CalculatorState;
+
+// The keys of a parameter file, in the order of its lines.
+namespace parameterKey {
+inline const std::string programName = "ProgrammName";
+inline const std::string programVersion = "ProgrammVersion";
+inline const std::string machineType = "RZTyp";
+inline const std::string gearRatio = "Getriebe";
+inline const std::string knifeSpeed = "Messer";
+inline const std::string sliceThickness = "Schnittstaerke";
+inline const std::string bladeCount = "Klingenanzahl";
+inline const std::string productOnBelt = "ProduktaufBand";
+inline const std::vector<std::string> all = {programName, programVersion, machineType, gearRatio,
+                                             knifeSpeed,  sliceThickness, bladeCount,  productOnBelt};
+} // namespace parameterKey
 
 // The eight key=value lines of a parameter file, each ending in CR LF, made
 // from the machine profile and the four inputs.

@@ -1,12 +1,12 @@
 #include "ui/qt_dialogs.h"
 
 #include "platform/text_codec.h"
+#include "ui/print_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -95,7 +95,7 @@ bool runPrintDialog(QWidget* parent, QPrinter& printer)
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     printer.setOutputFileName(QDir::home().filePath(printer.docName() + QStringLiteral(".pdf")));
 #endif
-    QPrintDialog dialog(&printer, parent);
+    PrintDialog dialog(&printer, parent);
     // The dialog's page range; the command always sends exactly one page.
     dialog.setMinMax(1, 65535);
     return dialog.exec() == QDialog::Accepted;

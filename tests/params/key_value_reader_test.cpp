@@ -12,24 +12,31 @@
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // A reader opened on a file with the given content, kept in its own folder.
 struct ReaderOnFile {
-    explicit ReaderOnFile(const std::string& content)
+    explicit ReaderOnFile(const std::string& content, const std::vector<std::string>& keys = {})
     {
         const QString path = dir.filePath("fixture.RZ10");
         written = writeBytes(path, content);
-        reader.open(path);
+        reader.open(path, keys);
     }
     QTemporaryDir dir;
     bool written = false;
     KeyValueReader reader;
 };
 
-TEST(KeyValueReaderTest, FindsKeysByTheLineRules)
+// Each key in a pass of its own, and every key of the table found in one.
+class KeyValueLineRulesTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KeyValueLineRulesTest, FindsKeysByTheLineRules)
 {
+    const std::vector<std::string> allKeys = {"Plain",           "pLAIN",     "Indented", "Semicolon", "Equals",
+                                              "Inner Blank Key", "NoEquals",  "Empty",    "Dup",       "",
+                                              "; Kommentar",     "Kommentar", "After",    "[Gruppe]",  "Missing"};
     ReaderOnFile file("  ; Kommentar=1\r\n"
                       "Plain=Wert\r\n"
                       " \t Indented \t= \t spaced value \t \r\n"
@@ -42,7 +49,8 @@ TEST(KeyValueReaderTest, FindsKeysByTheLineRules)
                       "dup=second\r\n"
                       "=no key\r\n"
                       "[Gruppe]\r\n"
-                      "After=hidden\r\n");
+                      "After=hidden\r\n",
+                      GetParam() ? allKeys : std::vector<std::string>{});
     ASSERT_TRUE(file.written);
     const struct {
         const char* key;
@@ -67,6 +75,11 @@ TEST(KeyValueReaderTest, FindsKeysByTheLineRules)
     for (const auto& c : cases)
         EXPECT_EQ(file.reader.readText(c.key, "DEFAULT"), c.text) << "key \"" << c.key << "\"";
 }
+
+INSTANTIATE_TEST_SUITE_P(Passes, KeyValueLineRulesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "allKeysInOnePass" : "onePassPerKey";
+                         });
 
 TEST(KeyValueReaderTest, ReadsIntegersFromTheStartOfTheValue)
 {
@@ -160,6 +173,10 @@ TEST(KeyValueReaderTest, ByteOrderMarkMeansUtf8)
     EXPECT_EQ(withMark.reader.readInteger("Schnittst\xE4rke", 0), 7);
     EXPECT_EQ(withMark.reader.readInteger("\x80uro", 0), 8);
     EXPECT_EQ(withMark.reader.readInteger("Latin\xE4", 0), 0);
+    ReaderOnFile declared("\xEF\xBB\xBF" + lines, {"Schnittst\xE4rke", "\x80uro", "Latin\xE4"});
+    EXPECT_EQ(declared.reader.readInteger("Schnittst\xE4rke", 0), 7);
+    EXPECT_EQ(declared.reader.readInteger("\x80uro", 0), 8);
+    EXPECT_EQ(declared.reader.readInteger("Latin\xE4", 0), 0);
 
     ReaderOnFile withoutMark(lines);
     ASSERT_TRUE(withoutMark.written);

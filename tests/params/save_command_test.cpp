@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
-#include <QProcess>
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -232,10 +233,47 @@ TEST(SaveParametersTest, LinkToAFifoIsRefusedAndALinkToAFileStaysALink)
     EXPECT_EQ(readBytes(dir.filePath("somewhere/file")), parameterFileBytes(startState()));
 }
 
-// The disk reports that it could not store the data when the file is synced:
-// injected into the one sync of a separate saving process, which root cannot
-// bypass.
-TEST(SaveParametersTest, FailedSyncKeepsTheOldFile)
+// QFileInfo calls a link loop missing, and QSaveFile would rename over it
+// after its hops ran out: the loop must be refused and stay as it was.
+TEST(SaveParametersTest, LinkLoopsAreRefused)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<QString, QString>> links; // link, target
+    } cases[] = {
+        {"one link", {{"Test.RZ10", "Test.RZ10"}}},
+        {"two links", {{"Test.RZ10", "Other.RZ10"}, {"Other.RZ10", "Test.RZ10"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        std::vector<std::string> names;
+        for (const auto& [link, target] : c.links) {
+            ASSERT_TRUE(QFile::link(target, dir.filePath(link)));
+            names.push_back(link.toStdString());
+        }
+        std::sort(names.begin(), names.end());
+        ScriptedDialogs operatorAnswers;
+        operatorAnswers.chosenPath = dir.filePath("Test");
+        operatorAnswers.answerYes = true;
+
+        saveParameters(startState(), operatorAnswers.dialogs());
+
+        EXPECT_EQ(operatorAnswers.questions, (Boxes{{caption, fileExists}}));
+        EXPECT_EQ(operatorAnswers.messages, (Boxes{{caption, notSaved}}));
+        for (const auto& [link, target] : c.links)
+            EXPECT_EQ(QFileInfo(dir.filePath(link)).symLinkTarget().toStdString(), dir.filePath(target).toStdString());
+        EXPECT_EQ(filesUnder(dir.path()), names);
+    }
+}
+
+// The disk reports that it could not store the data when the file or its
+// folder is synced, or the old file's permissions cannot be given to the new
+// one: injected into the system calls of a separate saving process, which
+// root cannot bypass. After the rename the new content stands, but the save
+// is not reported as done.
+TEST(SaveParametersTest, FailuresOnTheWayToDiskAreReported)
 {
     const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
     const struct {
@@ -246,6 +284,8 @@ TEST(SaveParametersTest, FailedSyncKeepsTheOldFile)
     } cases[] = {
         {"sync succeeds", {}, "", parameterFileBytes(startState())},
         {"sync fails", {"-e", "inject=fdatasync:error=EIO:when=1"}, notSaved, oldBytes},
+        {"folder sync fails", {"-e", "inject=fsync:error=EIO:when=1"}, notSaved, parameterFileBytes(startState())},
+        {"permissions fail", {"-e", "inject=fchmod:error=EPERM"}, notSaved, oldBytes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +298,8 @@ TEST(SaveParametersTest, FailedSyncKeepsTheOldFile)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
         probe.setProcessEnvironment(environment);
-        probe.start("strace", QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=fdatasync"} + c.straceFaults
-                                  + QStringList{SAVE_PROBE_PATH, dir.filePath("Test")});
+        probe.start("strace", QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=fdatasync,fsync,fchmod"}
+                                  + c.straceFaults + QStringList{SAVE_PROBE_PATH, dir.filePath("Test")});
         ASSERT_TRUE(probe.waitForFinished(30000)) << "strace is needed for this test";
         ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();

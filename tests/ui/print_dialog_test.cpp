@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -50,10 +52,11 @@ protected:
     // Polls until the dialog is up, notes its settings and presses a button.
     // Anything modal that follows (the dialog's own complaint about the file)
     // fails the test and is closed, so the test never hangs.
-    void answerDialog(QDialogButtonBox::StandardButton button, Seen& seen)
+    // typedName, when given, is typed into the file field after choosing "Print to File".
+    void answerDialog(QDialogButtonBox::StandardButton button, Seen& seen, const QString& typedName = QString())
     {
         timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this, button, &seen] {
+        QObject::connect(&timer, &QTimer::timeout, [this, button, &seen, typedName] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
@@ -82,6 +85,8 @@ protected:
             // Never send a test page to a real printer.
             printers->setCurrentIndex(printers->count() - 1);
             seen.fileName = fileName->text();
+            if (!typedName.isNull())
+                fileName->setText(typedName);
             // Pressed from the event loop, not from this tick, so that the
             // timer keeps ticking under any window the press opens.
             QMetaObject::invokeMethod(dialog->findChild<QDialogButtonBox*>()->button(button), "click",
@@ -133,5 +138,100 @@ TEST_F(SystemPrintDialogTest, CancelWritesNothing)
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(QDir(home.path()).isEmpty()) << "the cancelled print left a file";
 }
+
+// Print to File onto names Qt's own check of the file mishandles: the command
+// neither blocks nor writes or deletes anything but the chosen file, and
+// refuses what the checked save refuses with its message.
+struct AwkwardName {
+    const char* name;
+    const char* typed; // typed as an absolute path in the home folder unless relative
+    bool relative;
+    std::vector<std::pair<const char*, const char*>> links; // link name, target
+    const char* fifo;                                       // a FIFO made at this name, or nullptr
+    bool refused;
+    const char* pdfAt; // where the sheet must end up when not refused
+};
+
+void PrintTo(const AwkwardName& c, std::ostream* out) { *out << c.name; }
+
+class AwkwardPrintFileTest : public SystemPrintDialogTest, public ::testing::WithParamInterface<AwkwardName> {};
+
+TEST_P(AwkwardPrintFileTest, DecidesBeforeQtOpensTheFile)
+{
+    const AwkwardName& c = GetParam();
+    const QDir homeDir(home.path());
+    if (c.fifo) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(homeDir.filePath(c.fifo)).constData(), 0600), 0);
+    }
+    for (const auto& [link, target] : c.links)
+        ASSERT_TRUE(QFile::link(QString::fromUtf8(target), homeDir.filePath(link)));
+    // The working folder holds a file of the relative name, which must not be
+    // the one checked or touched.
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    const QString savedWorking = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    QFile decoy(QDir(working.path()).filePath(QString::fromUtf8(c.typed)));
+    ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+    decoy.close();
+
+    Seen seen;
+    const QString typed = QString::fromUtf8(c.typed);
+    answerDialog(QDialogButtonBox::Ok, seen, c.relative ? typed : homeDir.filePath(typed));
+    Dialogs dialogs = qtDialogs(nullptr);
+    dialogs.showMessage = [this](const std::string&, const std::string& text) { messages.push_back(text); };
+    printCutSheet(state, samplePanel::picture(), dialogs);
+    QDir::setCurrent(savedWorking);
+
+    ASSERT_TRUE(seen.shown);
+    const std::vector<std::string> refusal = {
+        "Druckdatei konnte nicht gespeichert werden! / Printfile could not be saved!\r\rDruck abgebrochen! / Print "
+        "aborted!"};
+    EXPECT_EQ(messages, c.refused ? refusal : std::vector<std::string>{});
+    for (const auto& [link, target] : c.links) {
+        const QFileInfo info(homeDir.filePath(link));
+        EXPECT_TRUE(info.isSymLink()) << link << " is no longer a link";
+        EXPECT_EQ(info.symLinkTarget().toStdString(), homeDir.filePath(target).toStdString());
+    }
+    if (c.fifo) {
+        struct stat node {};
+        ASSERT_EQ(::lstat(QFile::encodeName(homeDir.filePath(c.fifo)).constData(), &node), 0);
+        EXPECT_TRUE(S_ISFIFO(node.st_mode)) << c.fifo << " is no longer a FIFO";
+    }
+    EXPECT_EQ(QFileInfo(decoy.fileName()).size(), 0) << "the file in the working folder was touched";
+    if (!c.refused) {
+        const ToolRun info = runPoppler("pdfinfo", {homeDir.filePath(c.pdfAt)});
+        ASSERT_TRUE(info.ok) << info.error.toStdString();
+    }
+    // Nothing else appeared beside the chosen file.
+    QStringList expected;
+    for (const auto& link : c.links)
+        expected << link.first;
+    if (c.fifo)
+        expected << c.fifo;
+    if (!c.refused && !expected.contains(c.pdfAt))
+        expected << c.pdfAt;
+    QStringList found = homeDir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    expected.sort();
+    found.sort();
+    EXPECT_EQ(found, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AwkwardPrintFileTest,
+    ::testing::Values(
+        AwkwardName{"fifo", "fifo.pdf", false, {}, "fifo.pdf", true, nullptr},
+        AwkwardName{"linkToFifo", "out.pdf", false, {{"out.pdf", "fifo"}}, "fifo", true, nullptr},
+        AwkwardName{"danglingLink", "out.pdf", false, {{"out.pdf", "sheet.pdf"}}, nullptr, false, "sheet.pdf"},
+        AwkwardName{"loop", "out.pdf", false, {{"out.pdf", "out.pdf"}}, nullptr, true, nullptr},
+        AwkwardName{"twoLinkLoop",
+                    "out.pdf",
+                    false,
+                    {{"out.pdf", "back.pdf"}, {"back.pdf", "out.pdf"}},
+                    nullptr,
+                    true,
+                    nullptr},
+        AwkwardName{"relativeName", "sheet.pdf", true, {}, nullptr, false, "sheet.pdf"}),
+    [](const ::testing::TestParamInfo<AwkwardName>& param) { return std::string(param.param.name); });
 
 } // namespace
