@@ -27,8 +27,8 @@ QImage embeddedPicture(const char* resourcePath)
         if (resource.size() != size)
             return {};
         const QImage view(resource.data(), layout->width, layout->height, layout->bytesPerLine, layout->format);
-        // QImage reads its rows as whole words; rcc keeps them aligned, as
-        // every file is a multiple of 4 bytes long, but a copy is safe if not.
+        // QImage asks for pixels on a 4-byte boundary. rcc keeps them there,
+        // as every picture file is a multiple of 4 bytes long; else a copy.
         return reinterpret_cast<std::uintptr_t>(resource.data()) % 4 == 0 ? view : view.copy();
     }
 
