@@ -1,15 +1,17 @@
-// Draws the program's pictures and writes them as BMP files (and the Windows
-// icon as an .ico file) into the folder named on the command line. The
-// results are committed; rerun this only to change a picture
+// Draws the program's pictures and writes their raw pixels, with
+// picture_layouts.h to say how they lie (and the Windows icon as an .ico
+// file), into the folder named on the command line. The results are
+// committed; rerun this only to change a picture
 // (cmake --build build --target remake_assets).
 
 #include "qr_matrix.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -835,70 +837,87 @@ QImage doubled(const QImage& image)
     return result;
 }
 
-void putLittleEndian(QByteArray& bytes, std::uint32_t value, int count)
+bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    for (int i = 0; i < count; ++i, value >>= 8)
-        bytes.append(char(value & 0xFF));
-}
-
-// The picture as an uncompressed Windows bitmap, stored top-down (negative
-// height) with its pixels starting on a 4-byte boundary and a size that is a
-// multiple of 4. Embedded uncompressed, the program then paints the pixels
-// straight from its own bytes, with nothing decoded or copied. 24-bit pixels
-// are blue, green, red; 8-bit pixels index the picture's palette.
-QByteArray bitmapBytes(const QImage& picture, int bitsPerPixel)
-{
-    const QImage image = bitsPerPixel == 8 ? picture.convertToFormat(QImage::Format_Indexed8)
-                                           : picture.convertToFormat(QImage::Format_BGR888);
-    const QList<QRgb> palette = bitsPerPixel == 8 ? image.colorTable() : QList<QRgb>();
-    const int headersSize = 14 + 40 + int(palette.size()) * 4;
-    const int pixelOffset = (headersSize + 3) / 4 * 4;
-    const int stride = (image.width() * bitsPerPixel / 8 + 3) / 4 * 4;
-    const int pixelBytes = stride * image.height();
-
-    QByteArray bytes("BM");
-    putLittleEndian(bytes, std::uint32_t(pixelOffset + pixelBytes), 4);
-    putLittleEndian(bytes, 0, 4);
-    putLittleEndian(bytes, std::uint32_t(pixelOffset), 4);
-    putLittleEndian(bytes, 40, 4);
-    putLittleEndian(bytes, std::uint32_t(image.width()), 4);
-    putLittleEndian(bytes, std::uint32_t(-image.height()), 4);
-    putLittleEndian(bytes, 1, 2);
-    putLittleEndian(bytes, std::uint32_t(bitsPerPixel), 2);
-    putLittleEndian(bytes, 0, 4); // no compression
-    putLittleEndian(bytes, std::uint32_t(pixelBytes), 4);
-    putLittleEndian(bytes, 3780, 4); // 96 dots per inch
-    putLittleEndian(bytes, 3780, 4);
-    putLittleEndian(bytes, std::uint32_t(palette.size()), 4);
-    putLittleEndian(bytes, std::uint32_t(palette.size()), 4);
-    for (const QRgb colour : palette)
-        putLittleEndian(bytes, colour & 0xFFFFFFu, 4);
-    bytes.append(pixelOffset - headersSize, '\0');
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
-        bytes.append(row, image.width() * bitsPerPixel / 8);
-        bytes.append(stride - image.width() * bitsPerPixel / 8, '\0');
-    }
-    return bytes;
-}
-
-bool writeBmp(const QImage& image, const QDir& dir, const char* name, int bitsPerPixel)
-{
-    const QString path = dir.filePath(QString::fromLatin1(name));
     QFile file(path);
-    const QByteArray bytes = bitmapBytes(image, bitsPerPixel);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
         std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
         return false;
     }
-    std::printf("wrote %s (%dx%d, %d-bit)\n", qPrintable(path), image.width(), image.height(), bitsPerPixel);
     return true;
 }
 
-void appendLe(QByteArray& bytes, quint32 value, int size)
+// One line of picture_layouts.h per picture written.
+struct Layout {
+    QString name;
+    QSize size;
+    qsizetype bytesPerLine;
+    const char* format;
+};
+
+// The picture's raw pixels in `format`, rows top-down, each padded with zeros
+// to a 4-byte boundary: the form a QImage views in place, so the program
+// paints them from its own bytes with nothing decoded or copied. Every file
+// is then a multiple of 4 bytes long, which keeps the next one aligned too.
+bool writePixels(const QImage& picture, QImage::Format format, const char* formatName, const QDir& dir,
+                 const char* name, QList<Layout>& layouts)
 {
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xff));
+    const QImage image = picture.convertToFormat(format);
+    const qsizetype rowBytes = qsizetype(image.width()) * image.depth() / 8;
+    const qsizetype bytesPerLine = (rowBytes + 3) / 4 * 4;
+    QByteArray bytes;
+    for (int y = 0; y < image.height(); ++y) {
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
+        bytes.append(bytesPerLine - rowBytes, '\0');
+    }
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    if (!writeFile(path, bytes))
+        return false;
+    layouts.append({QString::fromLatin1(name), image.size(), bytesPerLine, formatName});
+    std::printf("wrote %s (%dx%d, %s)\n", qPrintable(path), image.width(), image.height(), formatName);
+    return true;
+}
+
+bool writeColour(const QImage& picture, const QDir& dir, const char* name, QList<Layout>& layouts)
+{
+    return writePixels(picture, QImage::Format_RGB888, "Format_RGB888", dir, name, layouts);
+}
+
+// The QR code is black and white: one grey byte a pixel.
+bool writeGrey(const QImage& picture, const QDir& dir, const char* name, QList<Layout>& layouts)
+{
+    return writePixels(picture, QImage::Format_Grayscale8, "Format_Grayscale8", dir, name, layouts);
+}
+
+bool writeLayouts(const QList<Layout>& layouts, const QDir& dir)
+{
+    QByteArray text = "// Written by make_assets with the pictures; do not edit.\n"
+                      "#pragma once\n\n"
+                      "#include <QImage>\n\n"
+                      "// How the raw pixels of an embedded picture lie: rows top-down, each\n"
+                      "// bytesPerLine long.\n"
+                      "struct PictureLayout {\n"
+                      "    const char* path;\n"
+                      "    int width;\n"
+                      "    int height;\n"
+                      "    qsizetype bytesPerLine;\n"
+                      "    QImage::Format format;\n"
+                      "};\n\n"
+                      "inline constexpr PictureLayout pictureLayouts[] = {\n";
+    for (const Layout& l : layouts)
+        text += QStringLiteral("    {\":/pictures/%1\", %2, %3, %4, QImage::%5},\n")
+                    .arg(l.name)
+                    .arg(l.size.width())
+                    .arg(l.size.height())
+                    .arg(l.bytesPerLine)
+                    .arg(QLatin1String(l.format))
+                    .toLatin1();
+    text += "};\n";
+    const QString path = dir.filePath(QStringLiteral("picture_layouts.h"));
+    if (!writeFile(path, text))
+        return false;
+    std::printf("wrote %s\n", qPrintable(path));
+    return true;
 }
 
 // An .ico file holding each picture as PNG, which Windows reads since Vista;
@@ -919,29 +938,23 @@ bool writeIco(const QList<QImage>& images, const QDir& dir, const char* name)
     }
 
     QByteArray ico;
-    appendLe(ico, 0, 2); // reserved
-    appendLe(ico, 1, 2); // an icon, not a cursor
-    appendLe(ico, quint32(images.size()), 2);
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    // Reserved, an icon (not a cursor), the number of pictures.
+    out << quint16(0) << quint16(1) << quint16(images.size());
     quint32 offset = quint32(6 + 16 * images.size());
     for (qsizetype i = 0; i < images.size(); ++i) {
-        // A stored 0 stands for 256.
-        appendLe(ico, quint32(images[i].width() % 256), 1);
-        appendLe(ico, quint32(images[i].height() % 256), 1);
-        appendLe(ico, 0, 2);  // no palette, reserved
-        appendLe(ico, 1, 2);  // planes
-        appendLe(ico, 32, 2); // bits per pixel
-        appendLe(ico, quint32(pngs[i].size()), 4);
-        appendLe(ico, offset, 4);
+        // A stored 0 stands for 256. No palette, a reserved byte, one plane,
+        // 32 bits per pixel.
+        out << quint8(images[i].width() % 256) << quint8(images[i].height() % 256) << quint8(0) << quint8(0)
+            << quint16(1) << quint16(32) << quint32(pngs[i].size()) << offset;
         offset += quint32(pngs[i].size());
     }
     for (const QByteArray& png : pngs)
-        ico.append(png);
+        out.writeRawData(png.constData(), int(png.size()));
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ico) != ico.size() || !file.flush()) {
-        std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
+    if (!writeFile(path, ico))
         return false;
-    }
     std::printf("wrote %s (%lld sizes)\n", qPrintable(path), static_cast<long long>(images.size()));
     return true;
 }
@@ -953,7 +966,8 @@ int main(int argc, char** argv)
     // Drawing needs no screen; default to the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // An application of widgets, so that Fusion's pictures are among the resources.
+    QApplication app(argc, argv);
 
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_assets OUTPUT_FOLDER\n");
@@ -970,21 +984,30 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make_assets: QR encoding failed\n");
         return 1;
     }
+    const QImage groupBoxFrame(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    if (groupBoxFrame.isNull()) {
+        std::fprintf(stderr, "make_assets: cannot read Fusion's group box frame\n");
+        return 1;
+    }
 
     // The @2x set is drawn, not enlarged, for screens of twice the pixels.
+    QList<Layout> layouts;
     bool ok = true;
-    ok = writeBmp(makePanel(1), dir, "panel.bmp", 24) && ok;
-    ok = writeBmp(makePanel(2), dir, "panel@2x.bmp", 24) && ok;
-    ok = writeBmp(makeArrowButton(knifeDownSquare, 90, 80, false, 1), dir, "knife_down.bmp", 24) && ok;
-    ok = writeBmp(makeArrowButton(knifeDownSquare, 90, 80, false, 2), dir, "knife_down@2x.bmp", 24) && ok;
-    ok = writeBmp(makeArrowButton(knifeUpSquare, 84, 79, true, 1), dir, "knife_up.bmp", 24) && ok;
-    ok = writeBmp(makeArrowButton(knifeUpSquare, 84, 79, true, 2), dir, "knife_up@2x.bmp", 24) && ok;
-    ok = writeBmp(makeMachine(1), dir, "machine.bmp", 24) && ok;
-    ok = writeBmp(makeMachine(2), dir, "machine@2x.bmp", 24) && ok;
-    ok = writeBmp(qr, dir, "qr.bmp", 8) && ok;
-    ok = writeBmp(doubled(qr), dir, "qr@2x.bmp", 8) && ok;
-    ok = writeBmp(makeIcon(1), dir, "icon.bmp", 24) && ok;
-    ok = writeBmp(makeIcon(2), dir, "icon@2x.bmp", 24) && ok;
+    ok = writeColour(makePanel(1), dir, "panel.pixels", layouts) && ok;
+    ok = writeColour(makePanel(2), dir, "panel@2x.pixels", layouts) && ok;
+    ok = writeColour(makeArrowButton(knifeDownSquare, 90, 80, false, 1), dir, "knife_down.pixels", layouts) && ok;
+    ok = writeColour(makeArrowButton(knifeDownSquare, 90, 80, false, 2), dir, "knife_down@2x.pixels", layouts) && ok;
+    ok = writeColour(makeArrowButton(knifeUpSquare, 84, 79, true, 1), dir, "knife_up.pixels", layouts) && ok;
+    ok = writeColour(makeArrowButton(knifeUpSquare, 84, 79, true, 2), dir, "knife_up@2x.pixels", layouts) && ok;
+    ok = writeColour(makeMachine(1), dir, "machine.pixels", layouts) && ok;
+    ok = writeColour(makeMachine(2), dir, "machine@2x.pixels", layouts) && ok;
+    ok = writeGrey(qr, dir, "qr.pixels", layouts) && ok;
+    ok = writeGrey(doubled(qr), dir, "qr@2x.pixels", layouts) && ok;
+    ok = writeColour(makeIcon(1), dir, "icon.pixels", layouts) && ok;
+    ok = writeColour(makeIcon(2), dir, "icon@2x.pixels", layouts) && ok;
+    ok = writePixels(groupBoxFrame, QImage::Format_RGBA8888, "Format_RGBA8888", dir, "group_box_frame.pixels", layouts)
+         && ok;
+    ok = ok && writeLayouts(layouts, dir);
     ok = writeIco({makeSquareIcon(16), makeSquareIcon(24), makeSquareIcon(32), makeSquareIcon(48), makeSquareIcon(256)},
                   dir, "icon.ico")
          && ok;

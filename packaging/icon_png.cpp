@@ -2,7 +2,9 @@
 // centred on a transparent square, with the white around the shield made
 // transparent so that it sits on any menu background.
 //
-//   icon_png SOURCE.bmp SIZE OUTPUT.png
+//   icon_png SIZE OUTPUT.png
+
+#include "pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,14 +48,14 @@ void clearOuterWhite(QImage& image)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: icon_png SOURCE.bmp SIZE OUTPUT.png\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: icon_png SIZE OUTPUT.png\n");
         return 2;
     }
-    QImage source(QString::fromLocal8Bit(argv[1]));
-    const int size = std::atoi(argv[2]);
+    const int size = std::atoi(argv[1]);
+    QImage source = embeddedPicture(iconPicturePath);
     if (source.isNull() || size < source.width() || size < source.height()) {
-        std::fprintf(stderr, "icon_png: cannot read %s or it is larger than %dx%d\n", argv[1], size, size);
+        std::fprintf(stderr, "icon_png: no window icon, or it is larger than %dx%d\n", size, size);
         return 1;
     }
     source = source.convertToFormat(QImage::Format_ARGB32);
@@ -66,8 +68,8 @@ int main(int argc, char* argv[])
         QPainter painter(&canvas);
         painter.drawImage((size - source.width()) / 2, (size - source.height()) / 2, source);
     }
-    if (!canvas.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
-        std::fprintf(stderr, "icon_png: cannot write %s\n", argv[3]);
+    if (!canvas.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "icon_png: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

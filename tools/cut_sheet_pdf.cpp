@@ -2,13 +2,13 @@
 // printer output as the print command's "Print to File (PDF)", for the page
 // picture in the documentation.
 //   cut_sheet_pdf OUTPUT.pdf [PANEL_PICTURE]
-// Without a picture file it takes the embedded panel picture when the tool
-// is linked with the pictures, else the stand-in.
+// Without a picture file it takes the embedded panel picture.
+#include "pictures.h"
+
 #include "core/calculator_state.h"
 #include "core/recalculate.h"
 #include "platform/text_codec.h"
 #include "print/cut_sheet.h"
-#include "sample_panel.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -33,11 +33,9 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "cannot read the picture %s\n", argv[2]);
             return 1;
         }
-    } else if (panel.load(QStringLiteral(":/pictures/panel.bmp"))) {
-        source = ":/pictures/panel.bmp";
     } else {
-        source = "the stand-in panel picture";
-        panel = samplePanel::picture();
+        source = panelPicturePath;
+        panel = embeddedPicture(panelPicturePath);
     }
 
     CalculatorState state;

@@ -7,17 +7,46 @@
 
 namespace {
 
-constexpr std::int64_t secondsPerDay = 86400;
+// The Gregorian calendar repeats every 400 years: 146097 days, whole weeks.
+// Windows' C library converts only the years 1970 to 3000, so a date is moved
+// by whole cycles into the years 2000 to 2399 for the library and moved back.
+constexpr int cycleYears = 400;
+constexpr std::int64_t cycleSeconds = 146097LL * 86400;
+constexpr int baseYear = 2000;
+constexpr std::int64_t baseSeconds = 946684800; // 2000-01-01 00:00:00
 
-// Days from 1970-01-01 in the proleptic Gregorian calendar (H. Hinnant's algorithm).
-std::int64_t daysFromCivil(std::int64_t year, int month, int day)
+std::int64_t cyclesBelow(std::int64_t offset, std::int64_t cycle)
 {
-    year -= month <= 2 ? 1 : 0;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
+    return offset >= 0 ? offset / cycle : -((-offset + cycle - 1) / cycle);
+}
+
+// Windows names the conversions of universal time differently.
+bool utcFields(std::time_t seconds, std::tm& fields)
+{
+#ifdef _WIN32
+    return _gmtime64_s(&fields, &seconds) == 0;
+#else
+    return gmtime_r(&seconds, &fields) != nullptr;
+#endif
+}
+
+std::time_t utcSeconds(std::tm& fields)
+{
+#ifdef _WIN32
+    return _mkgmtime64(&fields);
+#else
+    return timegm(&fields);
+#endif
+}
+
+// Windows has localtime_s, with its arguments swapped, in place of localtime_r.
+bool localFields(std::time_t moment, std::tm& fields)
+{
+#ifdef _WIN32
+    return localtime_s(&fields, &moment) == 0;
+#else
+    return localtime_r(&moment, &fields) != nullptr;
+#endif
 }
 
 struct DateFields {
@@ -29,43 +58,26 @@ struct DateFields {
     int second = 0;
 };
 
-DateFields civilFromSeconds(DateValue value)
+const DateValue firstDate = dateValueOf(1, 1, 1, 0, 0, 0);
+const DateValue lastDate = dateValueOf(9999, 12, 31, 23, 59, 59);
+
+// All zero for invalidDate and any other value outside the years 1 to 9999.
+DateFields fieldsOf(DateValue value)
 {
-    std::int64_t days = value / secondsPerDay;
-    std::int64_t rest = value % secondsPerDay;
-    if (rest < 0) {
-        rest += secondsPerDay;
-        --days;
-    }
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
     DateFields fields;
-    fields.day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-    fields.month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-    fields.year = yearOfEra + era * 400 + (fields.month <= 2 ? 1 : 0);
-    fields.hour = static_cast<int>(rest / 3600);
-    fields.minute = static_cast<int>(rest / 60 % 60);
-    fields.second = static_cast<int>(rest % 60);
+    if (value < firstDate || value > lastDate)
+        return fields;
+    const std::int64_t cycles = cyclesBelow(value - baseSeconds, cycleSeconds);
+    std::tm utc{};
+    if (!utcFields(static_cast<std::time_t>(value - cycles * cycleSeconds), utc))
+        return fields;
+    fields.year = utc.tm_year + 1900 + cycles * cycleYears;
+    fields.month = utc.tm_mon + 1;
+    fields.day = utc.tm_mday;
+    fields.hour = utc.tm_hour;
+    fields.minute = utc.tm_min;
+    fields.second = utc.tm_sec;
     return fields;
-}
-
-const DateValue firstDate = daysFromCivil(1, 1, 1) * secondsPerDay;
-const DateValue lastDate = daysFromCivil(9999, 12, 31) * secondsPerDay + secondsPerDay - 1;
-
-bool isValid(DateValue value) { return value >= firstDate && value <= lastDate; }
-
-// Windows has localtime_s, with its arguments swapped, in place of localtime_r.
-bool localFields(std::time_t moment, std::tm& fields)
-{
-#ifdef _WIN32
-    return localtime_s(&fields, &moment) == 0;
-#else
-    return localtime_r(&moment, &fields) != nullptr;
-#endif
 }
 
 bool tokenAt(const std::string& mask, std::size_t position, const char* token)
@@ -90,14 +102,24 @@ std::string digits(std::int64_t value, int width)
 
 DateValue dateValueOf(int year, int month, int day, int hour, int minute, int second)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0
         || minute > 59 || second < 0 || second > 59)
         return invalidDate;
-    const std::int64_t days = daysFromCivil(year, month, day);
-    // Rejects days past the end of the month, such as 30 February.
-    if (civilFromSeconds(days * secondsPerDay).month != month)
+    const auto cycles = static_cast<int>(cyclesBelow(year - baseYear, cycleYears));
+    std::tm fields{};
+    fields.tm_year = year - cycles * cycleYears - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    const std::time_t seconds = utcSeconds(fields);
+    // The library carries a day past the end of its month, such as 30
+    // February, into the next month; read back, the month differs.
+    std::tm back{};
+    if (seconds == static_cast<std::time_t>(-1) || !utcFields(seconds, back) || back.tm_mon != month - 1)
         return invalidDate;
-    return days * secondsPerDay + hour * 3600 + minute * 60 + second;
+    return static_cast<DateValue>(seconds) + cycles * cycleSeconds;
 }
 
 DateValue localDateValue(std::time_t moment)
@@ -120,9 +142,7 @@ DateValue currentDate()
 
 std::string formatDate(const std::string& mask, DateValue date)
 {
-    DateFields fields;
-    if (isValid(date))
-        fields = civilFromSeconds(date);
+    const DateFields fields = fieldsOf(date);
 
     // Tried in this order, so four y's are the four-digit year.
     const struct {

@@ -6,12 +6,12 @@
 // Fusion draws a group box's frame from a small picture of its own, which it
 // reads through Qt's image reader; the reader loads every image format plugin
 // on the way (0.7 MiB and a twentieth of the start-up). This style draws the
-// same picture, read directly, and leaves everything else to Fusion.
+// same pixels, taken from Fusion's picture when the assets were made, and
+// leaves everything else to Fusion.
 class GroupBoxFrameStyle : public QProxyStyle {
 public:
-    // Null when the application's style is not Fusion, or Fusion's picture
-    // is not one this style can read: the group boxes then keep the
-    // application's style.
+    // Null when the application's style is not Fusion: the group boxes then
+    // keep the application's style.
     static GroupBoxFrameStyle* forApplicationStyle(QObject* owner);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -22,7 +22,3 @@ private:
 
     QPixmap frame_;
 };
-
-// An 8-bit RGBA PNG without interlacing, as Qt's styles store their pictures;
-// a null image for any other bytes.
-QImage decodeRgbaPng(const QByteArray& bytes);

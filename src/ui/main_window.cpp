@@ -6,7 +6,6 @@
 #include "platform/presentation.h"
 #include "platform/text_codec.h"
 #include "ui/accessibility.h"
-#include "ui/bitmap.h"
 #include "ui/digits_only.h"
 #include "ui/focus_ring.h"
 #include "ui/group_box_style.h"
@@ -371,7 +370,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
 
 } // namespace
 
-Pictures loadPictures() { return loadPictures(qApp->devicePixelRatio(), loadBitmap); }
+Pictures loadPictures() { return loadPictures(qApp->devicePixelRatio(), embeddedPicture); }
 
 Pictures loadPictures(double devicePixelRatio, const std::function<QImage(const char*)>& decode)
 {
@@ -404,9 +403,9 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     QWidget* window = main.window.get();
     window->setObjectName(QStringLiteral("mainWindow"));
     window->setWindowTitle(fromWindows1252(windowTitle(state)));
-    // Decoded as the bitmap it is, so no image reader plugins are loaded.
-    window->setWindowIcon(
-        iconOf(loadBitmap(iconPicturePath), qApp->devicePixelRatio() > 1 ? loadBitmap(iconPicture2xPath) : QImage()));
+    // From its raw pixels, so no image reader plugins are loaded.
+    window->setWindowIcon(iconOf(embeddedPicture(iconPicturePath),
+                                 qApp->devicePixelRatio() > 1 ? embeddedPicture(iconPicture2xPath) : QImage()));
     // Frames, sliders and the address have no font of their own. The
     // layout's captions fit this small Arial; the wider default font of
     // Linux desktops would cut them off.

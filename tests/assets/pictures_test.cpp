@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QRect>
+#include <QResource>
 #include <QSet>
 
 #include <algorithm>
@@ -16,55 +16,55 @@
 
 namespace {
 
-QByteArray resourceBytes(const char* path)
-{
-    QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-quint32 le32(const QByteArray& bytes, int at)
-{
-    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
-           | quint32(quint8(bytes[at + 3])) << 24;
-}
-
-int le16(const QByteArray& bytes, int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; }
-
-QImage load(const char* path) { return QImage(QString::fromLatin1(path)); }
+QImage load(const char* path) { return embeddedPicture(path); }
 
 // ------------------------------------------------------------ size and depth
 
 struct PictureCase {
     const char* name;
     const char* path;
+    const char* path2x;
     int width;
     int height;
     int bitsPerPixel;
 };
 
 const PictureCase pictureCases[] = {
-    {"panel", panelPicturePath, 1181, 273, 24},   {"knife_down", knifeDownPicturePath, 90, 80, 24},
-    {"knife_up", knifeUpPicturePath, 84, 79, 24}, {"machine", machinePicturePath, 358, 253, 24},
-    {"qr", qrPicturePath, 140, 140, 8},           {"icon", iconPicturePath, 27, 32, 24},
+    {"panel", panelPicturePath, panelPicture2xPath, 1181, 273, 24},
+    {"knife_down", knifeDownPicturePath, knifeDownPicture2xPath, 90, 80, 24},
+    {"knife_up", knifeUpPicturePath, knifeUpPicture2xPath, 84, 79, 24},
+    {"machine", machinePicturePath, machinePicture2xPath, 358, 253, 24},
+    {"qr", qrPicturePath, qrPicture2xPath, 140, 140, 8},
+    {"icon", iconPicturePath, iconPicture2xPath, 27, 32, 24},
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.path; }
 
 class EmbeddedPicture : public ::testing::TestWithParam<PictureCase> {};
 
-TEST_P(EmbeddedPicture, HeaderDeclaresSizeAndDepth)
+// The 1x picture is painted from the program's own bytes: a copy would cost
+// start-up time and memory.
+TEST_P(EmbeddedPicture, ViewsTheProgramsOwnBytes)
 {
     const PictureCase& c = GetParam();
-    const QByteArray bmp = resourceBytes(c.path);
-    ASSERT_GE(bmp.size(), 54) << c.path << " is not among the resources";
-    EXPECT_EQ(bmp.left(2), QByteArray("BM"));
-    EXPECT_EQ(le32(bmp, 2), quint32(bmp.size())) << "declared file size";
-    EXPECT_EQ(qint32(le32(bmp, 18)), c.width);
-    EXPECT_EQ(std::abs(qint32(le32(bmp, 22))), c.height);
-    EXPECT_EQ(le16(bmp, 28), c.bitsPerPixel);
-    EXPECT_EQ(le32(bmp, 30), 0u) << "uncompressed";
+    const QResource resource(QString::fromLatin1(c.path));
+    ASSERT_TRUE(resource.isValid()) << c.path << " is not among the resources";
+    ASSERT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+    const QImage image = load(c.path);
+    ASSERT_FALSE(image.isNull());
+    const auto* first = reinterpret_cast<const uchar*>(image.constBits());
+    EXPECT_EQ(first, resource.data()) << "the picture was copied";
+    EXPECT_EQ(image.depth(), c.bitsPerPixel);
+}
+
+// Unpacked from the compressed 2x set: the same drawing at twice the pixels.
+TEST_P(EmbeddedPicture, The2xPictureIsTwiceAsLarge)
+{
+    const PictureCase& c = GetParam();
+    const QImage image = load(c.path2x);
+    ASSERT_FALSE(image.isNull()) << c.path2x;
+    EXPECT_EQ(image.size(), QSize(c.width, c.height) * 2);
+    EXPECT_EQ(image.depth(), c.bitsPerPixel);
 }
 
 TEST_P(EmbeddedPicture, LoadsWithSizeAndIsNotBlank)
@@ -85,39 +85,42 @@ TEST_P(EmbeddedPicture, LoadsWithSizeAndIsNotBlank)
 INSTANTIATE_TEST_SUITE_P(All, EmbeddedPicture, ::testing::ValuesIn(pictureCases),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
+TEST(EmbeddedPictureTest, OtherPathsAreNoPicture)
+{
+    for (const char* path : {":/pictures/missing.pixels", "", ":/pictures", "panel.pixels"})
+        EXPECT_TRUE(embeddedPicture(path).isNull()) << path;
+}
+
 // ------------------------------------------------------------ QR code
 
 const std::string webUrl = "https://www.veltar.example";
 
-TEST(QrPicture, PaletteHoldsBlackAndWhiteAndPixelsUseOnlyThem)
+TEST(QrPicture, PixelsArePureBlackOrWhite)
 {
-    const QByteArray bmp = resourceBytes(qrPicturePath);
-    ASSERT_GE(bmp.size(), 54);
-    const quint32 infoSize = le32(bmp, 14);
-    const quint32 declared = le32(bmp, 46);
-    const int entries = declared == 0 ? 256 : int(declared);
-    ASSERT_LE(14 + infoSize + 4 * entries, quint32(bmp.size()));
-    bool hasBlack = false;
-    bool hasWhite = false;
-    for (int i = 0; i < entries; ++i) {
-        const int at = 14 + int(infoSize) + 4 * i; // blue, green, red, reserved
-        const int b = quint8(bmp[at]), g = quint8(bmp[at + 1]), r = quint8(bmp[at + 2]);
-        hasBlack = hasBlack || (r == 0 && g == 0 && b == 0);
-        hasWhite = hasWhite || (r == 255 && g == 255 && b == 255);
-    }
-    EXPECT_TRUE(hasBlack);
-    EXPECT_TRUE(hasWhite);
-
     const QImage image = load(qrPicturePath);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+    int black = 0;
+    int white = 0;
     int grey = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y) & 0xffffff;
-            grey += (p != 0x000000 && p != 0xffffff) ? 1 : 0;
+            (p == 0x000000 ? black : p == 0xffffff ? white : grey) += 1;
         }
+    EXPECT_GT(black, 0);
+    EXPECT_GT(white, 0);
     EXPECT_EQ(grey, 0) << "pixels other than pure black or white";
+}
+
+// Each module of the 2x code is the 1x module at twice the size, exactly.
+TEST(QrPicture, The2xCodeIsThe1xCodeEnlarged)
+{
+    const QImage image = load(qrPicturePath);
+    const QImage image2x = load(qrPicture2xPath);
+    ASSERT_FALSE(image.isNull());
+    ASSERT_FALSE(image2x.isNull());
+    const QImage enlarged = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_TRUE(enlarged.convertToFormat(QImage::Format_RGB32) == image2x.convertToFormat(QImage::Format_RGB32));
 }
 
 bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }

@@ -42,6 +42,10 @@ TEST(FormatDateTest, MasksAndTokens)
         {dateMask, dateValueOf(1969, 12, 31, 23, 59, 59), "31.12.1969 / 12/31/1969"},
         {dateMask, dateValueOf(1900, 2, 28, 0, 0, 0), "28.02.1900 / 02/28/1900"},
         {dateMask, dateValueOf(2000, 2, 29, 0, 0, 0), "29.02.2000 / 02/29/2000"},
+        // Either side of a 400-year cycle's start.
+        {dateMask, dateValueOf(2000, 1, 1, 0, 0, 0) - 1, "31.12.1999 / 12/31/1999"},
+        {dateMask, dateValueOf(2399, 12, 31, 23, 59, 59) + 1, "01.01.2400 / 01/01/2400"},
+        {dateMask, dateValueOf(1600, 1, 1, 0, 0, 0) - 1, "31.12.1599 / 12/31/1599"},
         {dateMask, invalidDate, "00.00.0000 / 00/00/0000"},
         {timeMask, invalidDate, "00:00:00"},
         {dateMask, dateValueOf(9999, 12, 31, 23, 59, 59) + 1, "00.00.0000 / 00/00/0000"},
@@ -56,6 +60,8 @@ TEST(DateValueTest, CountsSecondsFrom1970)
     EXPECT_EQ(dateValueOf(1970, 1, 2, 0, 0, 0), 86400);
     EXPECT_EQ(dateValueOf(2038, 1, 19, 3, 14, 7), 2147483647);
     EXPECT_EQ(dateValueOf(1969, 12, 31, 23, 59, 59), -1);
+    EXPECT_EQ(dateValueOf(1, 1, 1, 0, 0, 0), -62135596800);
+    EXPECT_EQ(dateValueOf(9999, 12, 31, 23, 59, 59), 253402300799);
     EXPECT_NE(dateValueOf(1969, 12, 31, 23, 59, 59), invalidDate);
 }
 
@@ -66,7 +72,7 @@ TEST(DateValueTest, RejectsFieldsThatAreNoDate)
     } cases[] = {
         {2015, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0}, {2016, 4, 31, 0, 0, 0}, {2016, 13, 1, 0, 0, 0},
         {2016, 0, 1, 0, 0, 0},  {2016, 1, 0, 0, 0, 0},  {2016, 1, 1, 24, 0, 0}, {2016, 1, 1, 0, 60, 0},
-        {2016, 1, 1, 0, 0, 60}, {0, 12, 31, 0, 0, 0},   {10000, 1, 1, 0, 0, 0},
+        {2016, 1, 1, 0, 0, 60}, {0, 12, 31, 0, 0, 0},   {10000, 1, 1, 0, 0, 0}, {2015, 1, 396, 0, 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dateValueOf(c.year, c.month, c.day, c.hour, c.minute, c.second), invalidDate)

@@ -5,7 +5,6 @@
 #include "window_harness.h"
 
 #include "pictures.h"
-#include "ui/bitmap.h"
 
 #include <QGuiApplication>
 
@@ -19,8 +18,8 @@ TEST(HiDpiTest, LayoutStaysInPointsAndThePrintedPanelIs1x)
 {
     WindowHarness h;
     EXPECT_EQ(h.main.window->size(), QSize(windowWidth, windowHeight));
-    const QImage panel = loadBitmap(panelPicturePath);
-    const QImage panel2x = loadBitmap(panelPicture2xPath);
+    const QImage panel = embeddedPicture(panelPicturePath);
+    const QImage panel2x = embeddedPicture(panelPicture2xPath);
     ASSERT_EQ(panel2x.size(), panel.size() * 2);
     auto* view = qobject_cast<QFrame*>(control(h.main, ControlId::panelImage));
     ASSERT_NE(view, nullptr);

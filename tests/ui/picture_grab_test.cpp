@@ -5,7 +5,6 @@
 #include "window_harness.h"
 
 #include "pictures.h"
-#include "ui/bitmap.h"
 #include "ui/image_view.h"
 
 #include <QGuiApplication>
@@ -63,7 +62,7 @@ TEST(PictureGrabTest, EachControlShowsTheArtworkForTheScreen)
     for (const auto& c : cases) {
         QWidget* w = control(h.main, c.id);
         const char* path = sharpScreen() ? c.path2x : c.path;
-        const QImage expected = rgb32(loadBitmap(path));
+        const QImage expected = rgb32(embeddedPicture(path));
         ASSERT_FALSE(expected.isNull()) << path;
         if (auto* view = qobject_cast<ImageView*>(w)) {
             const QImage shown = rgb32(view->grab(view->contentsRect()).toImage());
@@ -88,7 +87,7 @@ TEST(PictureGrabTest, WindowIconHasTheDrawingForTheScreen)
     if (sharpScreen())
         expectedSizes.append(QSize(54, 64));
     EXPECT_EQ(icon.availableSizes(), expectedSizes);
-    const QImage expected = rgb32(loadBitmap(sharpScreen() ? iconPicture2xPath : iconPicturePath));
+    const QImage expected = rgb32(embeddedPicture(sharpScreen() ? iconPicture2xPath : iconPicturePath));
     ASSERT_FALSE(expected.isNull());
     EXPECT_TRUE(rgb32(icon.pixmap(QSize(27, 32), qGuiApp->devicePixelRatio()).toImage()) == expected);
 }
