@@ -27,6 +27,7 @@ SaveTarget classify(const QFileInfo& info)
     return info.isFile() ? SaveTarget::regularFile : info.isDir() ? SaveTarget::folder : SaveTarget::other;
 }
 
+#ifndef Q_OS_WIN
 bool retryingInterrupts(int (*call)(int), int handle)
 {
     int result;
@@ -35,6 +36,7 @@ bool retryingInterrupts(int (*call)(int), int handle)
     while (result != 0 && errno == EINTR);
     return result == 0;
 }
+#endif
 
 // Qt 6.4's commit() ignores the result of its own sync and renames anyway,
 // so a disk that failed to store the data would still replace the old file.
