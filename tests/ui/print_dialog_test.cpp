@@ -4,14 +4,18 @@
 #include "core/calculator_state.h"
 #include "print/print_command.h"
 #include "sample_panel.h"
+#include "ui/print_dialog.h"
 #include "ui/qt_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -21,7 +25,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include <string>
 #include <vector>
@@ -233,5 +244,36 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         AwkwardName{"relativeName", "sheet.pdf", true, {}, nullptr, false, "sheet.pdf"}),
     [](const ::testing::TestParamInfo<AwkwardName>& param) { return std::string(param.param.name); });
+
+// The completer of the dialog's file field types the files it offers; a
+// type found by reading a file's content blocks on files such as
+// /proc/kmsg, and the dialog with it.
+TEST(PrintDialogFileFieldTest, CompletionNeverReadsAFile)
+{
+    const int probe = ::open("/proc/kmsg", O_RDONLY | O_NONBLOCK);
+    if (probe < 0)
+        GTEST_SKIP() << "/proc/kmsg cannot be opened here (it can as root)";
+    ::close(probe);
+    QPrinter printer;
+    PrintDialog dialog(&printer, nullptr);
+    auto* field = dialog.findChild<QLineEdit*>("filename");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->completer(), nullptr);
+    auto* model = qobject_cast<QFileSystemModel*>(field->completer()->model());
+    ASSERT_NE(model, nullptr);
+    const QAbstractFileIconProvider* provider = model->iconProvider();
+    ASSERT_NE(provider, nullptr);
+
+    // On a thread of its own, so that a blocked read fails the test instead of hanging it.
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    std::thread([provider, done] {
+        const QFileInfo kmsg(QStringLiteral("/proc/kmsg"));
+        provider->type(kmsg);
+        provider->icon(kmsg);
+        done->set_value();
+    }).detach();
+    EXPECT_EQ(finished.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "typing /proc/kmsg reads it";
+}
 
 } // namespace
