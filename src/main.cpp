@@ -21,10 +21,11 @@ int main(int argc, char* argv[])
     fontConfig.wait();
     buildMainWindow(main, state, pictures);
     const Commands commands = makeCommands(main, state, qtDialogs(main.window.get()));
-    runEventLoop(main, state, commands);
+    dispatchControlEvents(main, state, commands);
+    const int status = QApplication::exec();
 
     // Window and controls go before the pictures and fonts they use.
     main.window.reset();
     main.events.reset();
-    return 0;
+    return status;
 }
