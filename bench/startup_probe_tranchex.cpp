@@ -3,21 +3,18 @@
 #include "startup_probe.h"
 
 #include "core/calculator_state.h"
-#include "ui/font_warm_up.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    FontConfigWarmUp fontConfig;
     CalculatorState state;
     QApplication application(argc, argv);
     initCalculatorState(state);
 
     MainWindow main;
     const Pictures pictures = loadPictures();
-    fontConfig.wait();
     buildMainWindow(main, state, pictures);
     const int status = startup_probe::runUntilPainted(main.window.get());
 

@@ -1,7 +1,6 @@
 #include "core/calculator_state.h"
 #include "ui/commands.h"
 #include "ui/dispatch.h"
-#include "ui/font_warm_up.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -9,7 +8,6 @@
 
 int main(int argc, char* argv[])
 {
-    FontConfigWarmUp fontConfig;
     CalculatorState state;
     QApplication application(argc, argv);
     // Lets the desktop match the window to the installed menu entry.
@@ -18,13 +16,13 @@ int main(int argc, char* argv[])
 
     MainWindow main;
     const Pictures pictures = loadPictures();
-    fontConfig.wait();
     buildMainWindow(main, state, pictures);
     const Commands commands = makeCommands(main, state, qtDialogs(main.window.get()));
-    runEventLoop(main, state, commands);
+    dispatchControlEvents(main, state, commands);
+    const int status = QApplication::exec();
 
     // Window and controls go before the pictures and fonts they use.
     main.window.reset();
     main.events.reset();
-    return 0;
+    return status;
 }

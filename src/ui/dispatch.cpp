@@ -5,16 +5,17 @@
 #include "core/recalculate.h"
 #include "ui/main_window.h"
 
-namespace {
+#include <QCoreApplication>
 
-constexpr int waitTimeoutMs = 500;
+namespace {
 
 using RealInputRule = std::string (*)(CalculatorState&, const std::string&, int, EventType);
 
 // A real input reads its whole part from the field and its tenths from the slider.
-void applyRealInput(MainWindow& main, CalculatorState& state, ControlId field, ControlId slider, RealInputRule rule)
+void applyRealInput(MainWindow& main, CalculatorState& state, const ControlEvent& event, ControlId field,
+                    ControlId slider, RealInputRule rule)
 {
-    setFieldText(main, field, rule(state, fieldText(main, field), sliderPosition(main, slider), main.currentEventType));
+    setFieldText(main, field, rule(state, fieldText(main, field), sliderPosition(main, slider), event.type));
 }
 
 void run(const std::function<void()>& command)
@@ -23,33 +24,29 @@ void run(const std::function<void()>& command)
         command();
 }
 
-} // namespace
-
+// Looks at the control only; the type is for the input rules.
 void dispatch(MainWindow& main, CalculatorState& state, const Commands& commands, const ControlEvent& event)
 {
     switch (event.control) {
     case ControlId::knifeSpeedField: {
-        main.currentEventType = event.type;
-        const auto written = applyKnifeSpeedField(state, fieldText(main, ControlId::knifeSpeedField),
-                                                  main.currentEventType);
+        const auto written = applyKnifeSpeedField(state, fieldText(main, ControlId::knifeSpeedField), event.type);
         if (written)
             setFieldText(main, ControlId::knifeSpeedField, *written);
         break;
     }
     case ControlId::sliceThicknessField:
     case ControlId::sliceTenthsSlider:
-        main.currentEventType = event.type;
-        applyRealInput(main, state, ControlId::sliceThicknessField, ControlId::sliceTenthsSlider, applySliceThickness);
+        applyRealInput(main, state, event, ControlId::sliceThicknessField, ControlId::sliceTenthsSlider,
+                       applySliceThickness);
         break;
     case ControlId::bladeCountField:
-        main.currentEventType = event.type;
         setFieldText(main, ControlId::bladeCountField,
-                     applyBladeCount(state, fieldText(main, ControlId::bladeCountField), main.currentEventType));
+                     applyBladeCount(state, fieldText(main, ControlId::bladeCountField), event.type));
         break;
     case ControlId::productOnBeltField:
     case ControlId::productTenthsSlider:
-        main.currentEventType = event.type;
-        applyRealInput(main, state, ControlId::productOnBeltField, ControlId::productTenthsSlider, applyProductOnBelt);
+        applyRealInput(main, state, event, ControlId::productOnBeltField, ControlId::productTenthsSlider,
+                       applyProductOnBelt);
         break;
     case ControlId::knifeDownButton:
         setFieldText(main, ControlId::knifeSpeedField, stepKnifeSpeed(state, -1));
@@ -80,26 +77,20 @@ void dispatch(MainWindow& main, CalculatorState& state, const Commands& commands
     }
 }
 
-bool handleWaitResult(MainWindow& main, CalculatorState& state, const Commands& commands, const WaitResult& result)
+} // namespace
+
+void handleControlEvent(MainWindow& main, CalculatorState& state, const Commands& commands, const ControlEvent& event)
 {
-    switch (result.outcome) {
-    case WaitOutcome::controlEvent:
-        dispatch(main, state, commands, result.event);
-        recalculate(state);
-        showResults(main, state);
-        return true;
-    case WaitOutcome::closeRequest:
-        return false;
-    case WaitOutcome::nothing:
-        return true;
-    }
-    return true;
+    dispatch(main, state, commands, event);
+    recalculate(state);
+    showResults(main, state);
 }
 
-void runEventLoop(MainWindow& main, CalculatorState& state, const Commands& commands)
+void dispatchControlEvents(MainWindow& main, CalculatorState& state, const Commands& commands)
 {
-    while (handleWaitResult(main, state, commands, main.events->wait(waitTimeoutMs))) {
-    }
+    main.events->setHandlers([&main, &state, &commands](
+                                 const ControlEvent& event) { handleControlEvent(main, state, commands, event); },
+                             [] { QCoreApplication::exit(0); });
 }
 
 void showLoadedInputs(MainWindow& main, const CalculatorState& state)

@@ -17,14 +17,13 @@ struct Commands {
     std::function<void()> openInfoDocument;
 };
 
-// Runs what belongs to the event's control; nothing for controls without an action.
-void dispatch(MainWindow& main, CalculatorState& state, const Commands& commands, const ControlEvent& event);
+// What every control event runs: the action of its control (nothing for
+// controls without one), then the results computed again and shown.
+void handleControlEvent(MainWindow& main, CalculatorState& state, const Commands& commands, const ControlEvent& event);
 
-// Waits, dispatches and shows the results until the window is asked to close.
-void runEventLoop(MainWindow& main, CalculatorState& state, const Commands& commands);
-
-// Handles one outcome of a wait; false when the loop must end.
-bool handleWaitResult(MainWindow& main, CalculatorState& state, const Commands& commands, const WaitResult& result);
+// From here on Qt's loop hands the window's events to handleControlEvent; the
+// window's close request ends that loop with status 0.
+void dispatchControlEvents(MainWindow& main, CalculatorState& state, const Commands& commands);
 
 // After a parameter file was loaded: the fields and sliders show the state.
 void showLoadedInputs(MainWindow& main, const CalculatorState& state);

@@ -1,9 +1,7 @@
 #include "ui/event_source.h"
 
 #include <QEvent>
-#include <QEventLoop>
 #include <QFocusEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -42,8 +40,45 @@ void EventSource::raise(ControlId control, EventType type)
     if (!queue_.empty() && queue_.back() == event)
         return;
     queue_.push_back(event);
-    if (waiting_ != nullptr)
-        waiting_->quit();
+    schedule();
+}
+
+void EventSource::setHandlers(Handler onEvent, std::function<void()> onClose)
+{
+    onEvent_ = std::move(onEvent);
+    onClose_ = std::move(onClose);
+    if (pending())
+        schedule();
+}
+
+// One queued call takes everything waiting. While a handler runs (a modal
+// dialog's loop processes Qt's events) none is posted: the running one takes
+// what is raised meanwhile once the handler has returned.
+void EventSource::schedule()
+{
+    if (scheduled_ || handling_)
+        return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(this, &EventSource::handleWaiting, Qt::QueuedConnection);
+}
+
+void EventSource::handleWaiting()
+{
+    scheduled_ = false;
+    if (!onEvent_)
+        return;
+    handling_ = true;
+    while (!queue_.empty()) {
+        const ControlEvent event = queue_.front();
+        queue_.pop_front();
+        onEvent_(event);
+    }
+    handling_ = false;
+    if (closeRequested_) {
+        closeRequested_ = false;
+        if (onClose_)
+            onClose_();
+    }
 }
 
 bool EventSource::eventFilter(QObject* watched, QEvent* event)
@@ -52,8 +87,7 @@ bool EventSource::eventFilter(QObject* watched, QEvent* event)
         // The window stays; the loop ends and shuts down in order.
         event->ignore();
         closeRequested_ = true;
-        if (waiting_ != nullptr)
-            waiting_->quit();
+        schedule();
         return true;
     }
     const QVariant control = watched->property(controlProperty);
@@ -82,28 +116,4 @@ bool EventSource::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
-}
-
-WaitResult EventSource::wait(int timeoutMs)
-{
-    if (queue_.empty() && !closeRequested_) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(timeoutMs);
-        waiting_ = &loop;
-        loop.exec();
-        waiting_ = nullptr;
-    }
-    if (!queue_.empty()) {
-        const ControlEvent event = queue_.front();
-        queue_.pop_front();
-        return {WaitOutcome::controlEvent, event};
-    }
-    if (closeRequested_) {
-        closeRequested_ = false;
-        return {WaitOutcome::closeRequest, {}};
-    }
-    return {WaitOutcome::nothing, {}};
 }

@@ -6,8 +6,8 @@
 #include <QObject>
 
 #include <deque>
-
-class QEventLoop;
+#include <functional>
+#include <utility>
 
 struct ControlEvent {
     ControlId control;
@@ -15,20 +15,15 @@ struct ControlEvent {
     bool operator==(const ControlEvent& other) const { return control == other.control && type == other.type; }
 };
 
-enum class WaitOutcome { controlEvent, closeRequest, nothing };
-
-struct WaitResult {
-    WaitOutcome outcome;
-    ControlEvent event; // valid for controlEvent only
-};
-
 // Turns Qt's notifications into the program's control events: queued in
 // order, an event equal to the last one still waiting is dropped, and
 // notifications raised while the program itself writes a control are
-// discarded.
+// discarded. Qt's own loop hands the queue to the handler, one event at a
+// time; a handler that opens a modal dialog holds the rest until it returns.
 class EventSource : public QObject {
     Q_OBJECT
 public:
+    using Handler = std::function<void(const ControlEvent&)>;
     using QObject::QObject;
 
     // Widgets whose focus changes, clicks or window close matter.
@@ -36,10 +31,11 @@ public:
     void watchClicks(QWidget* widget, ControlId control);
     void watchClose(QWidget* window);
 
-    void raise(ControlId control, EventType type);
+    // Events wait until there is a handler. The close request runs onClose
+    // once every event raised before it has been handled.
+    void setHandlers(Handler onEvent, std::function<void()> onClose);
 
-    // Waits at most timeoutMs for an event, processing Qt's events meanwhile.
-    WaitResult wait(int timeoutMs);
+    void raise(ControlId control, EventType type);
 
     bool pending() const { return !queue_.empty() || closeRequested_; }
     bool programIsWriting() const { return programWrites_ > 0; }
@@ -60,9 +56,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void schedule();
+    void handleWaiting();
+
     std::deque<ControlEvent> queue_;
+    Handler onEvent_;
+    std::function<void()> onClose_;
     bool closeRequested_ = false;
+    bool scheduled_ = false;
+    bool handling_ = false;
     int programWrites_ = 0;
-    QEventLoop* waiting_ = nullptr;
     QWidget* window_ = nullptr;
 };

@@ -33,8 +33,6 @@ struct MainWindow {
     std::unique_ptr<QWidget> window;
     std::array<QWidget*, controlCount> controls{};
     std::unique_ptr<EventSource> events;
-    // Type of the control event being dispatched, handed to the input rules.
-    EventType currentEventType = EventType::click;
 };
 
 // Decodes the embedded pictures; one that fails stays a null image. The 2x

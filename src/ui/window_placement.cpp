@@ -1,11 +1,10 @@
 #include "ui/window_placement.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,50 +17,40 @@ QPoint centredFrameOrigin(const QWidget* window)
     return {std::max(0, (screen.width() - outer.width()) / 2), std::max(0, (screen.height() - outer.height()) / 2)};
 }
 
-// Watches the window for its first seconds: once the frame's size is known
-// and the window manager has placed the frame elsewhere, moves it to the
-// centre. The frame can arrive without any move of the window, so it is
-// also looked at on a timer. Gives up after a few seconds or corrections,
-// so an operator who drags the window is never pulled back.
+// The window manager frames the window after show(), and may leave the
+// window where it was or move it. Qt knows the frame once the window is
+// exposed or moved inside it: then the place is computed once more and
+// watching ends, so a window the operator moves is never pulled back.
 class FrameCentring : public QObject {
 public:
     explicit FrameCentring(QWidget* window) : QObject(window), window_(window)
     {
-        started_.start();
-        window->installEventFilter(this);
-        timer_.callOnTimeout(this, [this] { check(); });
-        timer_.start(100);
+        window->windowHandle()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::Move)
-            check();
+        const QEvent::Type type = event->type();
+        const bool placed = type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize;
+        if (placed && window_->frameGeometry().size() != window_->size()) {
+            watched->removeEventFilter(this);
+            // Queued: a move made while Qt takes in this change is lost. Asked
+            // of the native window, since QWidget::move drops a place Qt
+            // believes the window has already, and that belief can lag
+            // behind the window manager.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    window_->windowHandle()->setFramePosition(centredFrameOrigin(window_));
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
-    void check()
-    {
-        if (started_.elapsed() > watchMs || corrections_ >= maxCorrections) {
-            timer_.stop();
-            window_->removeEventFilter(this);
-            return;
-        }
-        const bool frameKnown = window_->frameGeometry().size() != window_->size();
-        const QPoint wanted = centredFrameOrigin(window_);
-        if (frameKnown && window_->frameGeometry().topLeft() != wanted) {
-            ++corrections_;
-            window_->move(wanted);
-        }
-    }
-
-    static constexpr qint64 watchMs = 3000;
-    static constexpr int maxCorrections = 3;
     QWidget* window_;
-    QElapsedTimer started_;
-    QTimer timer_;
-    int corrections_ = 0;
 };
 
 } // namespace

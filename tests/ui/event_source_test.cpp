@@ -3,34 +3,74 @@
 #include "control_id_print.h"
 #include "event_type_print.h"
 
-#include <QElapsedTimer>
+#include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
+
+std::string entry(ControlId control, EventType type)
+{
+    return ::testing::PrintToString(control) + " " + ::testing::PrintToString(type);
+}
+
+// Records what the handlers of a source were given, in order.
+struct Recorder {
+    std::vector<std::string> log;
+
+    void attach(EventSource& source)
+    {
+        source.setHandlers([this](const ControlEvent& event) { log.push_back(entry(event.control, event.type)); },
+                           [this] { log.push_back("close"); });
+    }
+};
 
 TEST(EventSourceTest, QueuesInOrderAndDropsARepeatOfTheLastWaiting)
 {
     EventSource source;
+    // Raised before there is a handler: they wait for it.
     source.raise(ControlId::bladeCountField, EventType::up);
     source.raise(ControlId::bladeCountField, EventType::up);
     source.raise(ControlId::bladeCountField, EventType::down);
     source.raise(ControlId::bladeCountField, EventType::up);
+    QApplication::processEvents();
+    EXPECT_TRUE(source.pending());
 
-    const EventType expected[] = {EventType::up, EventType::down, EventType::up};
-    for (EventType type : expected) {
-        const WaitResult result = source.wait(0);
-        ASSERT_EQ(result.outcome, WaitOutcome::controlEvent);
-        EXPECT_EQ(result.event.control, ControlId::bladeCountField);
-        EXPECT_EQ(result.event.type, type);
-    }
-    EXPECT_EQ(source.wait(0).outcome, WaitOutcome::nothing);
+    Recorder recorder;
+    recorder.attach(source);
+    QApplication::processEvents();
+    const std::vector<std::string> expected = {entry(ControlId::bladeCountField, EventType::up),
+                                               entry(ControlId::bladeCountField, EventType::down),
+                                               entry(ControlId::bladeCountField, EventType::up)};
+    EXPECT_EQ(recorder.log, expected);
+    EXPECT_FALSE(source.pending());
 
     // Once taken, the same event may be queued again.
     source.raise(ControlId::bladeCountField, EventType::up);
-    EXPECT_EQ(source.wait(0).outcome, WaitOutcome::controlEvent);
+    QApplication::processEvents();
+    EXPECT_EQ(recorder.log.size(), 4u);
+}
+
+// The handler runs from Qt's loop, never inside the notification that raised
+// the event: a widget's signal has finished before its event is dispatched.
+TEST(EventSourceTest, HandlersRunFromQtsLoopNotFromRaise)
+{
+    EventSource source;
+    Recorder recorder;
+    recorder.attach(source);
+    source.raise(ControlId::saveButton, EventType::click);
+    EXPECT_TRUE(recorder.log.empty());
+
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.quit(); });
+    loop.exec();
+    EXPECT_EQ(recorder.log, std::vector<std::string>{entry(ControlId::saveButton, EventType::click)});
 }
 
 TEST(EventSourceTest, ProgramWritesRaiseNothing)
@@ -45,33 +85,55 @@ TEST(EventSourceTest, ProgramWritesRaiseNothing)
     EXPECT_TRUE(source.pending());
 }
 
-TEST(EventSourceTest, WaitEndsAfterItsTimeOutOrAtAnEvent)
+// A handler that runs Qt's events (as a modal dialog does) is not entered a
+// second time: what is raised meanwhile follows once it has returned.
+TEST(EventSourceTest, AHandlersNestedLoopStartsNoSecondDispatch)
 {
     EventSource source;
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(source.wait(50).outcome, WaitOutcome::nothing);
-    EXPECT_GE(clock.elapsed(), 45);
+    std::vector<std::string> log;
+    int depth = 0;
+    source.setHandlers(
+        [&](const ControlEvent& event) {
+            ++depth;
+            log.push_back("begin " + entry(event.control, event.type) + " at depth " + std::to_string(depth));
+            if (event.control == ControlId::printButton) {
+                source.raise(ControlId::knifeUpButton, EventType::click);
+                QEventLoop dialog;
+                QTimer::singleShot(20, &dialog, [&dialog] { dialog.quit(); });
+                dialog.exec();
+            }
+            log.push_back("end " + entry(event.control, event.type));
+            --depth;
+        },
+        {});
+    source.raise(ControlId::printButton, EventType::click);
+    QApplication::processEvents();
 
-    // An event raised by Qt while waiting ends the wait at once.
-    QTimer::singleShot(10, [&source] { source.raise(ControlId::saveButton, EventType::click); });
-    clock.restart();
-    const WaitResult result = source.wait(5000);
-    EXPECT_EQ(result.outcome, WaitOutcome::controlEvent);
-    EXPECT_EQ(result.event.control, ControlId::saveButton);
-    EXPECT_LT(clock.elapsed(), 4000);
+    const std::vector<std::string> expected = {
+        "begin " + entry(ControlId::printButton, EventType::click) + " at depth 1",
+        "end " + entry(ControlId::printButton, EventType::click),
+        "begin " + entry(ControlId::knifeUpButton, EventType::click) + " at depth 1",
+        "end " + entry(ControlId::knifeUpButton, EventType::click),
+    };
+    EXPECT_EQ(log, expected);
 }
 
-TEST(EventSourceTest, CloseRequestKeepsTheWindow)
+TEST(EventSourceTest, CloseRequestKeepsTheWindowAndFollowsTheEventsBeforeIt)
 {
     EventSource source;
+    Recorder recorder;
+    recorder.attach(source);
     QWidget window;
     source.watchClose(&window);
     window.show();
+    source.raise(ControlId::knifeUpButton, EventType::click);
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(source.wait(0).outcome, WaitOutcome::closeRequest);
-    EXPECT_EQ(source.wait(0).outcome, WaitOutcome::nothing);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const std::vector<std::string> expected = {entry(ControlId::knifeUpButton, EventType::click), "close"};
+    EXPECT_EQ(recorder.log, expected);
+    EXPECT_FALSE(source.pending());
 }
 
 } // namespace

@@ -249,6 +249,27 @@ TEST(OperatorInputTest, EventsDuringAModalDialogWaitForTheCommandsEnd)
     EXPECT_EQ(h.dispatched[1].control, ControlId::knifeUpButton);
 }
 
+// The program's own wiring: Qt's loop runs the events, and the close request
+// ends it with status 0 once the events raised before it are handled. The
+// window stays until the program releases it.
+TEST(OperatorInputTest, CloseRequestEndsQtsLoopWithStatusZero)
+{
+    WindowHarness h;
+    dispatchControlEvents(h.main, h.state, h.commands);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+
+    QTest::mouseClick(h.widget(ControlId::knifeUpButton), Qt::LeftButton);
+    EXPECT_FALSE(h.main.window->close());
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(h.state.knifeSpeed, 76);
+    EXPECT_EQ(h.text(ControlId::knifeSpeedField), spaces(7) + "76");
+    EXPECT_EQ(h.text(ControlId::beltSpeedDisplay), spaces(7) + "34");
+    EXPECT_TRUE(h.main.window->isVisible());
+}
+
 TEST(OperatorInputTest, EqualEventsWaitingAreDispatchedOnce)
 {
     WindowHarness h;

@@ -11,12 +11,15 @@ WindowHarness::WindowHarness(const Pictures& pictures)
 {
     initCalculatorState(state);
     buildMainWindow(main, state, pictures);
+    main.events->setHandlers([this](const ControlEvent&) { ++startUpEvents; }, {});
     QApplication::setActiveWindow(main.window.get());
-    QApplication::processEvents();
-    while (main.events->pending()) {
-        main.events->wait(0);
-        ++startUpEvents;
-    }
+    run();
+    main.events->setHandlers(
+        [this](const ControlEvent& event) {
+            dispatched.push_back(event);
+            handleControlEvent(main, state, commands, event);
+        },
+        {});
 }
 
 WindowHarness::~WindowHarness()
@@ -27,17 +30,11 @@ WindowHarness::~WindowHarness()
 
 int WindowHarness::run()
 {
-    int count = 0;
-    QApplication::processEvents();
-    while (main.events->pending()) {
-        const WaitResult result = main.events->wait(0);
-        if (result.outcome == WaitOutcome::controlEvent) {
-            dispatched.push_back(result.event);
-            ++count;
-        }
-        handleWaitResult(main, state, commands, result);
-    }
-    return count;
+    const std::size_t before = dispatched.size();
+    do
+        QApplication::processEvents();
+    while (main.events->pending());
+    return static_cast<int>(dispatched.size() - before);
 }
 
 QString WindowHarness::text(ControlId id) const

@@ -19,8 +19,8 @@
 
 #include <vector>
 
-// A real main window over a state of its own, with the loop driven by hand:
-// after each simulated key or click, run() dispatches what was queued.
+// A real main window over a state of its own, with Qt's loop driven by hand:
+// after each simulated key or click, run() lets it dispatch what was queued.
 struct WindowHarness {
     CalculatorState state;
     MainWindow main;
@@ -31,7 +31,7 @@ struct WindowHarness {
     explicit WindowHarness(const Pictures& pictures = loadPictures());
     ~WindowHarness();
 
-    // Dispatches every queued event as the loop does; returns how many.
+    // Runs Qt's events until everything queued is dispatched; returns how many.
     int run();
 
     template <typename T = QWidget>
