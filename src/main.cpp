@@ -1,6 +1,8 @@
 #include "core/calculator_state.h"
+#include "ui/command_line.h"
 #include "ui/commands.h"
 #include "ui/dispatch.h"
+#include "ui/file_drops.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -9,16 +11,25 @@
 int main(int argc, char* argv[])
 {
     CalculatorState state;
+    initCalculatorState(state);
+    // Before the application connects to a display, which --help needs none of.
+    const CommandLine commandLine = readCommandLine(argumentsOf(argc, argv), state);
+    if (!commandLine.run)
+        return commandLine.exitStatus;
+
     QApplication application(argc, argv);
     // Lets the desktop match the window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.veltar.Tranchex"));
-    initCalculatorState(state);
 
     MainWindow main;
     const Pictures pictures = loadPictures();
     buildMainWindow(main, state, pictures);
     const Commands commands = makeCommands(main, state, qtDialogs(main.window.get()));
+    acceptParameterFileDrops(main.window.get(), QString::fromStdString(state.machineType),
+                             [&main](const QString& path) { main.events->openFile(path); });
     dispatchControlEvents(main, state, commands);
+    if (!commandLine.file.isEmpty())
+        main.events->openFile(commandLine.file);
     const int status = QApplication::exec();
 
     // Window and controls go before the pictures and fonts they use.

@@ -13,6 +13,12 @@ Commands makeCommands(MainWindow& main, CalculatorState& state, const Dialogs& d
         if (loadParameters(state, dialogs))
             showLoadedInputs(main, state);
     };
+    commands.loadFile = [&main, &state, dialogs](const QString& path) {
+        Dialogs chosen = dialogs;
+        chosen.chooseOpenFile = [path](const FileDialogRequest&) { return path; };
+        if (loadParameters(state, chosen))
+            showLoadedInputs(main, state);
+    };
     commands.print = [&main, &state, dialogs] { printCutSheet(state, main.pictures.panel, dialogs); };
     commands.openWebsite = [&state] { openWebsite(state); };
     commands.sendEmail = [&state] { sendEmail(state); };

@@ -86,8 +86,22 @@ void handleControlEvent(MainWindow& main, CalculatorState& state, const Commands
     showResults(main, state);
 }
 
+void handleOpenFile(MainWindow& main, CalculatorState& state, const Commands& commands, const QString& path)
+{
+    if (commands.loadFile)
+        commands.loadFile(path);
+    recalculate(state);
+    showResults(main, state);
+}
+
 void dispatchControlEvents(MainWindow& main, CalculatorState& state, const Commands& commands)
 {
+    // A display of "0" beside a valid belt speed reads as a fault: the
+    // start-up inputs get their results before the first event.
+    recalculate(state);
+    showResults(main, state);
+    main.events->setFileHandler(
+        [&main, &state, &commands](const QString& path) { handleOpenFile(main, state, commands, path); });
     main.events->setHandlers([&main, &state, &commands](
                                  const ControlEvent& event) { handleControlEvent(main, state, commands, event); },
                              [] { QCoreApplication::exit(0); });

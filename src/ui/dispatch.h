@@ -2,6 +2,8 @@
 
 #include "ui/event_source.h"
 
+#include <QString>
+
 #include <functional>
 
 struct CalculatorState;
@@ -15,14 +17,22 @@ struct Commands {
     std::function<void()> openWebsite;
     std::function<void()> sendEmail;
     std::function<void()> openInfoDocument;
+    // Loads the file as "Laden / Load" does once its dialog has chosen it.
+    std::function<void(const QString& path)> loadFile;
 };
 
 // What every control event runs: the action of its control (nothing for
 // controls without one), then the results computed again and shown.
 void handleControlEvent(MainWindow& main, CalculatorState& state, const Commands& commands, const ControlEvent& event);
 
-// From here on Qt's loop hands the window's events to handleControlEvent; the
-// window's close request ends that loop with status 0.
+// A parameter file handed to the program: loaded, then the results computed
+// again and shown, as after the load button.
+void handleOpenFile(MainWindow& main, CalculatorState& state, const Commands& commands, const QString& path);
+
+// Shows the results of the start-up inputs, then from here on Qt's loop hands
+// the window's events to handleControlEvent and the files handed to the
+// program to handleOpenFile; the window's close request ends that loop with
+// status 0.
 void dispatchControlEvents(MainWindow& main, CalculatorState& state, const Commands& commands);
 
 // After a parameter file was loaded: the fields and sliders show the state.

@@ -43,6 +43,19 @@ void EventSource::raise(ControlId control, EventType type)
     schedule();
 }
 
+void EventSource::openFile(const QString& path)
+{
+    files_.push_back(path);
+    schedule();
+}
+
+void EventSource::setFileHandler(std::function<void(const QString&)> onFile)
+{
+    onFile_ = std::move(onFile);
+    if (pending())
+        schedule();
+}
+
 void EventSource::setHandlers(Handler onEvent, std::function<void()> onClose)
 {
     onEvent_ = std::move(onEvent);
@@ -68,10 +81,16 @@ void EventSource::handleWaiting()
     if (!onEvent_)
         return;
     handling_ = true;
-    while (!queue_.empty()) {
-        const ControlEvent event = queue_.front();
-        queue_.pop_front();
-        onEvent_(event);
+    while (!queue_.empty() || (onFile_ && !files_.empty())) {
+        if (!queue_.empty()) {
+            const ControlEvent event = queue_.front();
+            queue_.pop_front();
+            onEvent_(event);
+        } else {
+            const QString path = files_.front();
+            files_.pop_front();
+            onFile_(path);
+        }
     }
     handling_ = false;
     if (closeRequested_) {

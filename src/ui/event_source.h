@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 
 #include <QObject>
+#include <QString>
 
 #include <deque>
 #include <functional>
@@ -37,7 +38,13 @@ public:
 
     void raise(ControlId control, EventType type);
 
-    bool pending() const { return !queue_.empty() || closeRequested_; }
+    // A parameter file handed to the running program (dropped on the window,
+    // or named on the command line): it waits like an event, after those
+    // already waiting, for onFile.
+    void openFile(const QString& path);
+    void setFileHandler(std::function<void(const QString&)> onFile);
+
+    bool pending() const { return !queue_.empty() || !files_.empty() || closeRequested_; }
     bool programIsWriting() const { return programWrites_ > 0; }
 
     // While one of these lives, the program's own writes raise no event.
@@ -62,6 +69,8 @@ private:
     std::deque<ControlEvent> queue_;
     Handler onEvent_;
     std::function<void()> onClose_;
+    std::deque<QString> files_;
+    std::function<void(const QString&)> onFile_;
     bool closeRequested_ = false;
     bool scheduled_ = false;
     bool handling_ = false;

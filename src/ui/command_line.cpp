@@ -1,0 +1,91 @@
+#include "ui/command_line.h"
+
+#include "core/calculator_state.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+// The options every Qt program takes: those with a value, then the switches.
+// Hidden, but known, so that they are not refused as unknown.
+const char* const qtValueOptions[] = {"platform",        "platformpluginpath",
+                                      "platformtheme",   "plugin",
+                                      "qwindowgeometry", "qwindowicon",
+                                      "qwindowtitle",    "display",
+                                      "geometry",        "session",
+                                      "style",           "stylesheet",
+                                      "title",           "name",
+                                      "qmljsdebugger",   "visual",
+                                      "ncols",           "cmap"};
+const char* const qtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+} // namespace
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+CommandLine readCommandLine(const QStringList& arguments, const CalculatorState& state)
+{
+    QCommandLineParser parser;
+    // Qt's options are written with one dash: "-platform" is one option.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Setup calculator for the VELTAR RZ10 belt slicing machine: belt speed and capacity "
+                       "from slice thickness, blades, knife speed and product on the belt."));
+    // Our own help and version options: Qt's would also offer --help-all,
+    // whose list of Qt's options needs an application object.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and exits."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the version and exits."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A parameter file (.RZ10) to load, as \"Laden / Load\" does."),
+                                 QStringLiteral("[file]"));
+    for (const char* name : qtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : qtSwitches) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLine result;
+    const QString program = QStringLiteral("tranchex");
+    if (!parser.parse(arguments)) {
+        print(stderr, program + QStringLiteral(": ") + parser.errorText() + QStringLiteral("\nTry '") + program
+                          + QStringLiteral(" --help' for more information.\n"));
+        return {false, 2, {}};
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt cannot name the program itself.
+        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program));
+        return {false, 0, {}};
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QString::fromStdString(state.programName + " " + state.programVersion) + QLatin1Char('\n'));
+        return {false, 0, {}};
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        print(stderr, program + QStringLiteral(": one file at most, not ") + QString::number(files.size())
+                          + QStringLiteral("\nTry '") + program + QStringLiteral(" --help' for more information.\n"));
+        return {false, 2, {}};
+    }
+    if (!files.isEmpty())
+        result.file = files.constFirst();
+    return result;
+}

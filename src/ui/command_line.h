@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CalculatorState;
+
+// What the command line asks for. Read before the application connects to a
+// display, so that --help and --version answer without one.
+struct CommandLine {
+    bool run = true; // false: exit at once with exitStatus
+    int exitStatus = 0;
+    QString file; // a parameter file to load once the window is up; may be empty
+};
+
+// arguments: the program's arguments, the program's name first. Prints the
+// help, the version or the error itself. Qt's own options (-platform NAME,
+// -style NAME, ...) are accepted and left for the application.
+CommandLine readCommandLine(const QStringList& arguments, const CalculatorState& state);
+
+QStringList argumentsOf(int argc, char* argv[]);

@@ -1,0 +1,142 @@
+// Parameter files handed to the running program (dropped, or named on the
+// command line), the command line itself, and the results shown at start-up.
+#include "scripted_dialogs.h"
+#include "window_harness.h"
+
+#include "params/parameter_file.h"
+#include "ui/command_line.h"
+#include "ui/commands.h"
+#include "ui/file_drops.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSlider>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool writeFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+// The window as main wires it, with scripted dialogs.
+struct WiredWindow {
+    WindowHarness h;
+    ScriptedDialogs operatorAnswers;
+
+    WiredWindow()
+    {
+        h.commands = makeCommands(h.main, h.state, operatorAnswers.dialogs());
+        acceptParameterFileDrops(h.main.window.get(), QStringLiteral("RZ10"),
+                                 [this](const QString& path) { h.main.events->openFile(path); });
+        dispatchControlEvents(h.main, h.state, h.commands);
+    }
+
+    // Drags one file over the window and drops it; true when the window took it.
+    bool drop(const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at(600, 300);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(h.main.window.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(h.main.window.get(), &dropped);
+        h.run();
+        return dropped.isAccepted();
+    }
+
+    std::string shown(ControlId id) const { return h.text(id).trimmed().toStdString(); }
+};
+
+TEST(FileOpeningTest, StartUpShowsTheResultsOfTheStartUpInputs)
+{
+    WiredWindow w;
+    w.h.run();
+    EXPECT_EQ(w.shown(ControlId::beltSpeedDisplay), "34");
+    EXPECT_EQ(w.shown(ControlId::capacityDisplay), "1418");
+}
+
+TEST(FileOpeningTest, ADroppedFileLoadsAsTheLoadButtonDoes)
+{
+    WorkingFolder folder;
+    CalculatorState saved;
+    initCalculatorState(saved);
+    saved.knifeSpeed = 80;
+    saved.sliceThickness = 6.5;
+    saved.bladeCount = 3;
+    const QString good = QDir(folder.path()).filePath("Produkt.rz10");
+    ASSERT_TRUE(writeFile(good, parameterFileBytes(saved)));
+    const QString foreign = QDir(folder.path()).filePath("Fremd.RZ10");
+    ASSERT_TRUE(writeFile(foreign, "ProgrammName=Anderes\r\n"));
+    const QString text = QDir(folder.path()).filePath("Notiz.txt");
+    ASSERT_TRUE(writeFile(text, parameterFileBytes(saved)));
+
+    WiredWindow w;
+    EXPECT_FALSE(w.drop(text)) << "a file of another type was taken";
+    EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "75");
+
+    EXPECT_TRUE(w.drop(foreign));
+    const std::vector<ScriptedDialogs::Box> refused = {
+        {"Tranchex RZ10 V1.1b", "Programmname nicht korrekt! / Programname not correct!\r\rLaden der "
+                                "Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!"}};
+    EXPECT_EQ(w.operatorAnswers.messages, refused);
+    EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "75");
+
+    EXPECT_TRUE(w.drop(good));
+    EXPECT_EQ(w.operatorAnswers.messages, refused) << "a good file showed a message";
+    EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "80");
+    EXPECT_EQ(w.shown(ControlId::sliceThicknessField), "6.5");
+    EXPECT_EQ(w.h.widget<QSlider>(ControlId::sliceTenthsSlider)->value(), 5);
+    EXPECT_EQ(w.shown(ControlId::bladeCountField), "3");
+    EXPECT_TRUE(w.operatorAnswers.openRequests.empty()) << "a dropped file asked for a file";
+    // The results follow the loaded inputs, as after the load button.
+    EXPECT_EQ(w.h.state.sliceThickness, 6.5);
+    EXPECT_NE(w.shown(ControlId::capacityDisplay), "1418");
+}
+
+TEST(FileOpeningTest, FieldsTakeNoDroppedText)
+{
+    WiredWindow w;
+    for (QLineEdit* field : w.h.main.window->findChildren<QLineEdit*>())
+        EXPECT_FALSE(field->acceptDrops()) << field->objectName().toStdString();
+}
+
+TEST(CommandLineTest, AnswersOrStartsAsAsked)
+{
+    CalculatorState state;
+    initCalculatorState(state);
+    const struct {
+        QStringList arguments;
+        bool run;
+        int status;
+        QString file;
+    } cases[] = {
+        {{"tranchex"}, true, 0, {}},
+        {{"tranchex", "Produkt.RZ10"}, true, 0, "Produkt.RZ10"},
+        {{"tranchex", "-platform", "offscreen", "-style", "fusion", "-reverse", "a.RZ10"}, true, 0, "a.RZ10"},
+        {{"tranchex", "--help"}, false, 0, {}},
+        {{"tranchex", "-h"}, false, 0, {}},
+        {{"tranchex", "--version"}, false, 0, {}},
+        {{"tranchex", "--bogus"}, false, 2, {}},
+        {{"tranchex", "a.RZ10", "b.RZ10"}, false, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine read = readCommandLine(c.arguments, state);
+        EXPECT_EQ(read.run, c.run);
+        EXPECT_EQ(read.exitStatus, c.status);
+        EXPECT_EQ(read.file.toStdString(), c.file.toStdString());
+    }
+}
+
+} // namespace
