@@ -11,6 +11,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -959,6 +960,20 @@ bool writeIco(const QList<QImage>& images, const QDir& dir, const char* name)
     return true;
 }
 
+bool writeIconPng(const QImage& image, const QDir& dir, const QString& name)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!QDir().mkpath(QFileInfo(dir.filePath(name)).path()) || !image.save(&buffer, "PNG")) {
+        std::fprintf(stderr, "make_assets: cannot make %s\n", qPrintable(name));
+        return false;
+    }
+    if (!writeFile(dir.filePath(name), buffer.data()))
+        return false;
+    std::printf("wrote %s\n", qPrintable(dir.filePath(name)));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1011,5 +1026,8 @@ int main(int argc, char** argv)
     ok = writeIco({makeSquareIcon(16), makeSquareIcon(24), makeSquareIcon(32), makeSquareIcon(48), makeSquareIcon(256)},
                   dir, "icon.ico")
          && ok;
+    // The desktop's icon theme asks for these sizes; software centres want 64 at least.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = writeIconPng(makeSquareIcon(size), dir, QStringLiteral("hicolor/%1.png").arg(size)) && ok;
     return ok ? 0 : 1;
 }
