@@ -3,6 +3,7 @@
 #include "ui/commands.h"
 #include "ui/dispatch.h"
 #include "ui/file_drops.h"
+#include "ui/keyboard_commands.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     const Pictures pictures = loadPictures();
     buildMainWindow(main, state, pictures);
     const Commands commands = makeCommands(main, state, qtDialogs(main.window.get()));
+    addKeyboardCommands(main);
     acceptParameterFileDrops(main.window.get(), QString::fromStdString(state.machineType),
                              [&main](const QString& path) { main.events->openFile(path); });
     dispatchControlEvents(main, state, commands);

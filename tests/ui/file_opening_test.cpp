@@ -7,12 +7,15 @@
 #include "ui/command_line.h"
 #include "ui/commands.h"
 #include "ui/file_drops.h"
+#include "ui/keyboard_commands.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -34,6 +37,7 @@ struct WiredWindow {
     WiredWindow()
     {
         h.commands = makeCommands(h.main, h.state, operatorAnswers.dialogs());
+        addKeyboardCommands(h.main);
         acceptParameterFileDrops(h.main.window.get(), QStringLiteral("RZ10"),
                                  [this](const QString& path) { h.main.events->openFile(path); });
         dispatchControlEvents(h.main, h.state, h.commands);
@@ -109,6 +113,46 @@ TEST(FileOpeningTest, FieldsTakeNoDroppedText)
     WiredWindow w;
     for (QLineEdit* field : w.h.main.window->findChildren<QLineEdit*>())
         EXPECT_FALSE(field->acceptDrops()) << field->objectName().toStdString();
+}
+
+// The desktop's keys for Save, Open and Print reach the commands as their
+// buttons do; Enter and Return press the focused button as Space does.
+TEST(KeyboardCommandsTest, StandardKeysAndEnterPressButtons)
+{
+    WiredWindow w;
+    QWidget* window = w.h.main.window.get();
+    const auto first = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key).value(0); };
+    QTest::keySequence(window, first(QKeySequence::Save));
+    w.h.run();
+    EXPECT_EQ(w.operatorAnswers.saveRequests.size(), 1u);
+    QTest::keySequence(window, first(QKeySequence::Open));
+    w.h.run();
+    EXPECT_EQ(w.operatorAnswers.openRequests.size(), 1u);
+    QTest::keySequence(window, first(QKeySequence::Print));
+    w.h.run();
+    EXPECT_EQ(w.operatorAnswers.printDialogs, 1);
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool presses;
+    } keys[] = {
+        {Qt::Key_Return, Qt::NoModifier, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Qt::Key_Space, Qt::NoModifier, true},
+        {Qt::Key_Return, Qt::ControlModifier, false},
+    };
+    auto* save = w.h.widget<QPushButton>(ControlId::saveButton);
+    for (const auto& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        save->setFocus();
+        const std::size_t before = w.operatorAnswers.saveRequests.size();
+        QTest::keyClick(save, k.key, k.modifiers);
+        // animateClick presses for a moment before it clicks.
+        QTest::qWait(300);
+        w.h.run();
+        EXPECT_EQ(w.operatorAnswers.saveRequests.size(), before + (k.presses ? 1 : 0));
+    }
 }
 
 TEST(CommandLineTest, AnswersOrStartsAsAsked)
