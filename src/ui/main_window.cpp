@@ -4,7 +4,6 @@
 #include "links/links.h"
 #include "pictures.h"
 #include "platform/presentation.h"
-#include "platform/text_codec.h"
 #include "ui/accessibility.h"
 #include "ui/digits_only.h"
 #include "ui/focus_ring.h"
@@ -96,14 +95,14 @@ QFont fittedFont(QFont font, const QStringList& lines, int width)
 void setAccessibleTexts(QWidget* widget, const ControlDescriptor& row)
 {
     if (!row.label.empty())
-        widget->setAccessibleName(fromWindows1252(row.label));
+        widget->setAccessibleName(QString::fromStdString(row.label));
     else if (row.text.empty() && !row.tooltip.empty())
-        widget->setAccessibleName(fromWindows1252(row.tooltip));
+        widget->setAccessibleName(QString::fromStdString(row.tooltip));
     std::string description = row.tooltip;
     if (!row.range.empty())
         description += (description.empty() ? "" : " ") + row.range;
     if (!description.empty())
-        widget->setAccessibleDescription(fromWindows1252(description));
+        widget->setAccessibleDescription(QString::fromStdString(description));
 }
 
 QSize imageViewSize(const QImage& picture, int frameWidth)
@@ -244,7 +243,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
 {
     QWidget* parent = row.frame ? control(main, *row.frame) : main.window.get();
     EventSource& events = *main.events;
-    const QString text = fromWindows1252(row.text);
+    const QString text = QString::fromStdString(row.text);
     const bool clicks = row.clicks == Clicks::raised;
     const auto raiseClick = [&events, id = row.id] { events.raise(id, EventType::click); };
     QWidget* widget = nullptr;
@@ -359,7 +358,8 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     if (!row.tooltip.empty()) {
         // A spin field's tip shows over its text, not over the arrows.
         auto* spin = qobject_cast<SpinField*>(widget);
-        (spin != nullptr ? static_cast<QWidget*>(spin->textPart()) : widget)->setToolTip(fromWindows1252(row.tooltip));
+        (spin != nullptr ? static_cast<QWidget*>(spin->textPart()) : widget)
+            ->setToolTip(QString::fromStdString(row.tooltip));
     }
     setAccessibleTexts(widget, row);
     if (!startsEnabled(row.enabled, resources.infoFolderReadable))
@@ -402,7 +402,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
                                                          | Qt::MSWindowsFixedSizeDialogHint);
     QWidget* window = main.window.get();
     window->setObjectName(QStringLiteral("mainWindow"));
-    window->setWindowTitle(fromWindows1252(windowTitle(state)));
+    window->setWindowTitle(QString::fromStdString(windowTitle(state)));
     // From its raw pixels, so no image reader plugins are loaded.
     window->setWindowIcon(iconOf(embeddedPicture(iconPicturePath),
                                  qApp->devicePixelRatio() > 1 ? embeddedPicture(iconPicture2xPath) : QImage()));
@@ -449,9 +449,9 @@ void wrongControlClass(const MainWindow& main, ControlId id, const char* asked)
 void showResults(MainWindow& main, const CalculatorState& state)
 {
     EventSource::ProgramWrite guard(*main.events);
-    controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(fromWindows1252(state.beltSpeedText));
+    controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(QString::fromStdString(state.beltSpeedText));
     auto* capacity = controlAs<QLineEdit>(main, ControlId::capacityDisplay);
-    capacity->setText(fromWindows1252(state.capacityText));
+    capacity->setText(QString::fromStdString(state.capacityText));
     setFieldColours(capacity, state.noBeltSpeed != 0 ? std::optional(qColour(state.displayTextColour)) : std::nullopt,
                     true);
 }
@@ -467,15 +467,12 @@ QLineEdit* lineEditOf(const MainWindow& main, ControlId field)
 
 } // namespace
 
-std::string fieldText(const MainWindow& main, ControlId field)
-{
-    return toWindows1252(lineEditOf(main, field)->text());
-}
+std::string fieldText(const MainWindow& main, ControlId field) { return lineEditOf(main, field)->text().toStdString(); }
 
 void setFieldText(MainWindow& main, ControlId field, const std::string& text)
 {
     EventSource::ProgramWrite guard(*main.events);
-    lineEditOf(main, field)->setText(fromWindows1252(text));
+    lineEditOf(main, field)->setText(QString::fromStdString(text));
 }
 
 int sliderPosition(const MainWindow& main, ControlId slider) { return controlAs<QSlider>(main, slider)->value(); }
