@@ -5,7 +5,7 @@
 #include "pictures.h"
 #include "platform/presentation.h"
 #include "ui/accessibility.h"
-#include "ui/digits_only.h"
+#include "ui/field_entry.h"
 #include "ui/focus_ring.h"
 #include "ui/group_box_style.h"
 #include "ui/image_view.h"
@@ -112,52 +112,6 @@ QSize imageViewSize(const QImage& picture, int frameWidth)
     return picture.size() + QSize(2 * frameWidth, 2 * frameWidth);
 }
 
-// The 1x and 2x drawings of a role's picture.
-struct Drawings {
-    const QImage* picture;
-    const QImage* sharper;
-};
-
-Drawings drawingsOf(const Pictures& pictures, PictureRole role)
-{
-    static const QImage none;
-    switch (role) {
-    case PictureRole::panel:
-        return {&pictures.panel, &pictures.panel2x};
-    case PictureRole::knifeDown:
-        return {&pictures.knifeDown, &pictures.knifeDown2x};
-    case PictureRole::knifeUp:
-        return {&pictures.knifeUp, &pictures.knifeUp2x};
-    case PictureRole::machine:
-        return {&pictures.machine, &pictures.machine2x};
-    case PictureRole::qr:
-        return {&pictures.qr, &pictures.qr2x};
-    case PictureRole::none:
-        break;
-    }
-    return {&none, &none};
-}
-
-const QImage& pictureFor(const Pictures& pictures, PictureRole role) { return *drawingsOf(pictures, role).picture; }
-
-// The 2x picture for the role; null at ratio 1, where the 1x one is shown
-// unscaled as before.
-QImage sharperFor(const Pictures& pictures, PictureRole role)
-{
-    return qApp->devicePixelRatio() > 1 ? *drawingsOf(pictures, role).sharper : QImage();
-}
-
-// The picture, and its 2x drawing when there is one, as one icon.
-QIcon iconOf(const QImage& picture, QImage sharper)
-{
-    QIcon icon(QPixmap::fromImage(picture));
-    if (!sharper.isNull()) {
-        sharper.setDevicePixelRatio(2);
-        icon.addPixmap(QPixmap::fromImage(sharper));
-    }
-    return icon;
-}
-
 // The listing can be started when the folder exists and can be read;
 // whether it holds PDF files does not matter.
 bool infoFolderReadable(const CalculatorState& state)
@@ -185,36 +139,6 @@ Qt::Alignment alignmentOf(TextAlign align)
         break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-const char* const programTextProperty = "tranchexProgramText";
-
-void setEntry(QLineEdit* field, Entry entry, EventSource& events, ControlId id)
-{
-    switch (entry) {
-    case Entry::readOnly:
-        field->setReadOnly(true);
-        // Qt's accessible line edit writes even into a read-only field: what
-        // the program did not write is put back at once.
-        field->setProperty(programTextProperty, field->text());
-        QObject::connect(field, &QLineEdit::textChanged, field, [field, &events](const QString& text) {
-            if (events.programIsWriting())
-                field->setProperty(programTextProperty, text);
-            else if (text != field->property(programTextProperty).toString())
-                field->setText(field->property(programTextProperty).toString());
-        });
-        break;
-    case Entry::digits:
-        field->setReadOnly(false);
-        field->installEventFilter(new DigitsOnly(field));
-        // Any change but the program's own counts as typed, also text that
-        // assistive technology writes.
-        QObject::connect(field, &QLineEdit::textChanged, &events, [&events, id] {
-            if (!events.programIsWriting())
-                events.raise(id, EventType::change);
-        });
-        break;
-    }
 }
 
 bool startsEnabled(Enabled enabled, bool infoFolderReadable)
@@ -369,23 +293,6 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
 }
 
 } // namespace
-
-Pictures loadPictures() { return loadPictures(qApp->devicePixelRatio(), embeddedPicture); }
-
-Pictures loadPictures(double devicePixelRatio, const std::function<QImage(const char*)>& decode)
-{
-    Pictures pictures{decode(panelPicturePath), decode(knifeDownPicturePath), decode(knifeUpPicturePath),
-                      decode(machinePicturePath), decode(qrPicturePath)};
-    // At ratio 1 the 2x set would only cost start-up time and memory.
-    if (devicePixelRatio > 1) {
-        pictures.panel2x = decode(panelPicture2xPath);
-        pictures.knifeDown2x = decode(knifeDownPicture2xPath);
-        pictures.knifeUp2x = decode(knifeUpPicture2xPath);
-        pictures.machine2x = decode(machinePicture2xPath);
-        pictures.qr2x = decode(qrPicture2xPath);
-    }
-    return pictures;
-}
 
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures)
 {
