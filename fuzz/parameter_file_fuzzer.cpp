@@ -389,8 +389,7 @@ const char* messageStart(Outcome outcome)
     case Outcome::wrongType:
         return "RZ-Maschinentyp nicht korrekt!";
     case Outcome::wrongGear:
-        return "Getriebe\xFC"
-               "bersetzung nicht korrekt!";
+        return u8"Getriebeübersetzung nicht korrekt!";
     case Outcome::loaded:
         break;
     }

@@ -7,7 +7,6 @@
 
 #include "core/calculator_state.h"
 #include "core/recalculate.h"
-#include "platform/text_codec.h"
 #include "print/cut_sheet.h"
 
 #include <QFile>
@@ -45,7 +44,7 @@ int main(int argc, char* argv[])
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromLocal8Bit(argv[1]));
-    printer.setDocName(fromWindows1252(captionText(state)));
+    printer.setDocName(QString::fromStdString(captionText(state)));
     // A fixed moment keeps the picture the same from one run to the next.
     if (!paintCutSheet(printer, state, panel, cutSheetStamps(dateValueOf(2016, 4, 21, 9, 5, 3)))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// Letter case of ASCII letters only: other bytes, Windows-1252 letters
-// included, compare as they are, whatever the process locale.
+// Letter case of ASCII letters only: other bytes, those of umlauts included,
+// compare as they are, whatever the process locale.
 constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 constexpr bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)

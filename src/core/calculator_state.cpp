@@ -57,10 +57,10 @@ void initCalculatorState(CalculatorState& state)
     state.makerFax = "+49 1234 56789-99";
     state.documentsLinkText = "Info-PDFs (" + state.machineType + ")";
     state.infoFolder = ".\\" + state.machineType + "-TX-Info-PDFs";
-    state.sliceThicknessCaption = "Schnittst\xE4rke / Slice-Thickness (mm)";
+    state.sliceThicknessCaption = u8"Schnittstärke / Slice-Thickness (mm)";
     state.bladeCountCaption = "Klingenanzahl / Quantity of Blades";
     state.productOnBeltCaption = "Prod. auf Band / Prod. on Belt (kg/m)";
-    state.capacityCaption = "~Kapazit\xE4t / ~Capacity (kg/h)";
+    state.capacityCaption = u8"~Kapazität / ~Capacity (kg/h)";
 
     initDisplayTexts(state);
 }

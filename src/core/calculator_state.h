@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// Texts are Windows-1252 byte strings, the form in which they appear in
-// parameter files and on the cut sheet; only the window converts them.
+// Texts are UTF-8. Those written into parameter files are ASCII, so the
+// file's 8-bit form holds them byte for byte.
 
 struct FontSetting {
     std::string face;

@@ -1,7 +1,6 @@
 #include "links/links.h"
 
 #include "core/calculator_state.h"
-#include "platform/text_codec.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -15,7 +14,7 @@ const char* const mailSubject = "Mail via VELTAR Tranchex";
 
 QString infoFolderPath(const CalculatorState& state)
 {
-    QString path = fromWindows1252(state.infoFolder);
+    QString path = QString::fromStdString(state.infoFolder);
     // The stored form begins with the old ".\" spelling of the working folder.
     if (path.startsWith(QLatin1String(".\\")))
         path.remove(0, 2);
@@ -29,9 +28,9 @@ std::string mailUri(const CalculatorState& state)
            + "?Subject=" + QUrl::toPercentEncoding(QString::fromLatin1(mailSubject)).toStdString();
 }
 
-void openWebsite(const CalculatorState& state) { openWithDesktop(fromWindows1252(state.websiteUrl)); }
+void openWebsite(const CalculatorState& state) { openWithDesktop(QString::fromStdString(state.websiteUrl)); }
 
-void sendEmail(const CalculatorState& state) { openWithDesktop(fromWindows1252(mailUri(state))); }
+void sendEmail(const CalculatorState& state) { openWithDesktop(QString::fromStdString(mailUri(state))); }
 
 QString openInfoDocument(const CalculatorState& state, const Dialogs& dialogs)
 {

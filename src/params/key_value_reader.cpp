@@ -2,7 +2,6 @@
 
 #include "core/ascii.h"
 #include "core/conversions.h"
-#include "core/windows_1252.h"
 
 #include <QFile>
 #include <QString>
@@ -18,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <limits>
 
@@ -76,6 +76,38 @@ std::string utf8ToSingleBytes(std::string_view text)
         i += length;
     }
     return bytes;
+}
+
+// Keys are asked for in the single bytes of a file without the mark, which
+// are Windows-1252; a file with the mark spells them in UTF-8. Windows-1252
+// equals Latin-1 but for 0x80 to 0x9F; the five bytes it leaves unassigned
+// keep the number of the control character, as Windows reads them. A table
+// of our own keeps the ICU converters out of the program's start-up.
+constexpr std::array<char32_t, 32> windows1252Upper = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::string windows1252ToUtf8(std::string_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t code = byte >= 0x80 && byte <= 0x9F ? windows1252Upper[byte - 0x80u] : byte;
+        if (code < 0x80) {
+            utf8 += static_cast<char>(code);
+        } else if (code < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (code >> 6));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (code >> 12));
+            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 // The file functions the reading needs, by the path as Qt holds it: Windows

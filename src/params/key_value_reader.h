@@ -22,6 +22,9 @@ public:
     void open(const QString& path, const std::vector<std::string>& keys = {});
     void close();
 
+    // Keys and texts are 8-bit, as a file without the mark holds them; the
+    // program's own keys and the texts it compares are ASCII, the same bytes
+    // as in its UTF-8 texts.
     // Found: the value without blanks at either end, from UTF-8 to single
     // bytes when the file had the byte-order mark. Missing: the default.
     std::string readText(const std::string& key, const std::string& defaultValue) const;

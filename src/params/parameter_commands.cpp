@@ -7,7 +7,6 @@
 #include "core/input_rules.h"
 #include "params/key_value_reader.h"
 #include "params/parameter_file.h"
-#include "platform/text_codec.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -21,8 +20,7 @@ namespace {
 
 const char* const noBeltSpeedMessage =
     "Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted";
-const char* const fileExistsQuestion = "Datei existiert bereits / File still exists\r\r\xFC"
-                                       "berschreiben? / overwrite?";
+const char* const fileExistsQuestion = u8"Datei existiert bereits / File still exists\r\rüberschreiben? / overwrite?";
 const char* const notSavedMessage = "Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be "
                                     "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
 const char* const loadingAborted =
@@ -95,9 +93,7 @@ std::string identificationFailure(const CalculatorState& state, const KeyValueRe
     if (reader.readText(parameterKey::machineType, "") != state.machineType)
         return std::string("RZ-Maschinentyp nicht korrekt! / RZ-Machine-Type not correct!") + loadingAborted;
     if (reader.readInteger(parameterKey::gearRatio, 0) != state.gearRatio)
-        return std::string("Getriebe\xFC"
-                           "bersetzung nicht korrekt! / Gear ratio not correct!")
-               + loadingAborted;
+        return std::string(u8"Getriebeübersetzung nicht korrekt! / Gear ratio not correct!") + loadingAborted;
     return {};
 }
 
@@ -114,7 +110,7 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 
     // Only the file name loses the extension; folders on the way keep their
     // names. Qt's dialogs separate folders by "/" on every platform.
-    const QString extension = QLatin1Char('.') + fromWindows1252(state.machineType);
+    const QString extension = QLatin1Char('.') + QString::fromStdString(state.machineType);
     const qsizetype nameStart = chosen.lastIndexOf(QLatin1Char('/')) + 1;
     const QString name = removeAll(chosen.mid(nameStart), extension);
     if (name.isEmpty())

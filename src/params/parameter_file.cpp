@@ -3,7 +3,6 @@
 #include "core/calculator_state.h"
 #include "core/conversions.h"
 #include "platform/atomic_save.h"
-#include "platform/text_codec.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +30,6 @@ std::string parameterFileBytes(const CalculatorState& state)
 
 bool writeParameterFile(const CalculatorState& state, const QString& basePath)
 {
-    return saveAtomically(basePath + QLatin1Char('.') + fromWindows1252(state.machineType),
+    return saveAtomically(basePath + QLatin1Char('.') + QString::fromStdString(state.machineType),
                           QByteArray::fromStdString(parameterFileBytes(state)));
 }

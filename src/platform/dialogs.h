@@ -10,9 +10,10 @@ class QPrinter;
 // Everything the commands ask of the operator, as plain functions: the window
 // fills them with the real Qt dialogs (qtDialogs), tests with scripted
 // answers. Every function must be set.
-// Titles and texts are Windows-1252. Paths stay Qt strings on their way to
-// the file: an 8-bit path loses on Windows every character outside the
-// system's code page.
+// Titles and texts are UTF-8, as the commands build them from the state's
+// texts; only the real dialogs turn them into Qt strings. Paths stay Qt
+// strings on their way to the file: an 8-bit path loses on Windows every
+// character outside the system's code page.
 
 struct FileDialogRequest {
     std::string title;

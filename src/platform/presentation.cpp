@@ -1,7 +1,6 @@
 #include "platform/presentation.h"
 
 #include "core/calculator_state.h"
-#include "platform/text_codec.h"
 
 #include <cmath>
 
@@ -14,7 +13,7 @@ int fontPixelHeight(int points, double pixelsPerInch)
 
 QFont qFont(const FontSetting& setting, double pixelsPerInch)
 {
-    QFont font(fromWindows1252(setting.face));
+    QFont font(QString::fromStdString(setting.face));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(fontPixelHeight(setting.points, pixelsPerInch));
     font.setWeight(setting.bold ? QFont::Bold : QFont::Normal);

@@ -2,7 +2,6 @@
 
 #include "core/conversions.h"
 #include "platform/presentation.h"
-#include "platform/text_codec.h"
 
 #include <QColor>
 #include <QFont>
@@ -38,7 +37,7 @@ enum class SheetColours { ordinary, display };
 struct SheetText {
     int dx;
     int dy;
-    std::string text; // Windows-1252
+    std::string text; // UTF-8
     SheetFont font;
     SheetColours colours;
 };
@@ -59,13 +58,10 @@ std::vector<SheetText> rowsAbovePicture(const CalculatorState& state)
          "VELTAR-Maschinentyp / VELTAR-Machine-Type: " + state.machineType + " (i=" + integerText(state.gearRatio)
              + ")",
          SheetFont::large, SheetColours::ordinary},
-        {0, 600, "Schnittst\xE4rke  / Slice-Thickness: " + state.sliceThicknessText + " mm", SheetFont::large,
+        {0, 600, u8"Schnittstärke  / Slice-Thickness: " + state.sliceThicknessText + " mm", SheetFont::large,
          SheetColours::ordinary},
-        {0, 900,
-         "Klingenanzahl / Quantity of Blades: " + state.bladeCountText
-             + " St\xFC"
-               "ck/Pieces",
-         SheetFont::large, SheetColours::ordinary},
+        {0, 900, "Klingenanzahl / Quantity of Blades: " + state.bladeCountText + u8" Stück/Pieces", SheetFont::large,
+         SheetColours::ordinary},
         {0, 1200,
          "Produkt auf dem Band / Product on the Belt: " + trimSpaces(state.productOnBeltText) + " kg/m   (~"
              + trimSpaces(state.capacityText) + " kg/h)",
@@ -83,7 +79,7 @@ std::vector<SheetText> rowsFromPicture(const CalculatorState& state, const CutSh
     std::vector<SheetText> rows = {
         {760, 2310, trimSpaces(state.beltSpeedText), SheetFont::large, SheetColours::display},
         {1970, 2310, trimSpaces(state.knifeSpeedText), SheetFont::large, SheetColours::display},
-        {0, 3100, "Zus\xE4tzliche Informationen / Additional Information:", SheetFont::large, SheetColours::ordinary},
+        {0, 3100, u8"Zusätzliche Informationen / Additional Information:", SheetFont::large, SheetColours::ordinary},
         {-150, 3290, "<", SheetFont::large, SheetColours::ordinary},
     };
     for (int i = 0; i <= 6; ++i)
@@ -130,7 +126,7 @@ void drawRows(QPainter& painter, const CalculatorState& state, const std::vector
         // The row's position is the top left of its character cell; Qt draws from the baseline.
         const QFontMetricsF metrics(painter.font(), painter.device());
         const QPointF baseline(sheetOrigin.x() + row.dx, sheetOrigin.y() + row.dy + metrics.ascent());
-        painter.drawText(baseline, fromWindows1252(row.text));
+        painter.drawText(baseline, QString::fromStdString(row.text));
     }
 }
 
@@ -147,7 +143,7 @@ QSizeF sheetExtent(QPaintDevice& device, const CalculatorState& state, const QIm
     rows.insert(rows.end(), below.begin(), below.end());
     for (const SheetText& row : rows) {
         const QFontMetricsF metrics(fonts.of(row.font), &device);
-        const QString text = fromWindows1252(row.text);
+        const QString text = QString::fromStdString(row.text);
         const QPointF baseline(sheetOrigin.x() + row.dx, sheetOrigin.y() + row.dy + metrics.ascent());
         const QRectF cell(baseline.x(), baseline.y() - metrics.ascent(), metrics.horizontalAdvance(text),
                           metrics.height());

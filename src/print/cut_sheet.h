@@ -9,7 +9,7 @@ class QImage;
 class QPainter;
 class QPaintDevice;
 
-// The creation stamp of a sheet, Windows-1252 like every sheet text.
+// The creation stamp of a sheet, UTF-8 like every sheet text.
 struct CutSheetStamps {
     std::string dateText; // "21.04.2016 / 04/21/2016"
     std::string timeText; // "09:05:03"

@@ -2,7 +2,6 @@
 
 #include "core/recalculate.h"
 #include "platform/atomic_save.h"
-#include "platform/text_codec.h"
 #include "print/cut_sheet.h"
 
 #include <QBuffer>
@@ -56,7 +55,7 @@ void printCutSheet(const CalculatorState& windowState, const QImage& panelPictur
 
     // A fresh printer each time, so nothing is remembered from an earlier print.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(fromWindows1252(caption));
+    printer.setDocName(QString::fromStdString(caption));
     printer.setCopyCount(1);
     if (!dialogs.runPrintDialog(printer))
         return;

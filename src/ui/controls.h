@@ -76,8 +76,8 @@ struct ControlDescriptor {
     int x, y, width, height;
     FontRole font;
     ColourRole colour;
-    std::string text;    // Windows-1252; caption or initial text
-    std::string tooltip; // Windows-1252; "" for none
+    std::string text;    // UTF-8; caption or initial text
+    std::string tooltip; // UTF-8; "" for none
     Clicks clicks = Clicks::ignored;
     Enabled enabled = Enabled::always;
     PictureRole picture = PictureRole::none;

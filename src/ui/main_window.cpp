@@ -4,9 +4,8 @@
 #include "links/links.h"
 #include "pictures.h"
 #include "platform/presentation.h"
-#include "platform/text_codec.h"
 #include "ui/accessibility.h"
-#include "ui/digits_only.h"
+#include "ui/field_entry.h"
 #include "ui/focus_ring.h"
 #include "ui/group_box_style.h"
 #include "ui/image_view.h"
@@ -96,14 +95,14 @@ QFont fittedFont(QFont font, const QStringList& lines, int width)
 void setAccessibleTexts(QWidget* widget, const ControlDescriptor& row)
 {
     if (!row.label.empty())
-        widget->setAccessibleName(fromWindows1252(row.label));
+        widget->setAccessibleName(QString::fromStdString(row.label));
     else if (row.text.empty() && !row.tooltip.empty())
-        widget->setAccessibleName(fromWindows1252(row.tooltip));
+        widget->setAccessibleName(QString::fromStdString(row.tooltip));
     std::string description = row.tooltip;
     if (!row.range.empty())
         description += (description.empty() ? "" : " ") + row.range;
     if (!description.empty())
-        widget->setAccessibleDescription(fromWindows1252(description));
+        widget->setAccessibleDescription(QString::fromStdString(description));
 }
 
 QSize imageViewSize(const QImage& picture, int frameWidth)
@@ -111,52 +110,6 @@ QSize imageViewSize(const QImage& picture, int frameWidth)
     if (picture.isNull())
         return {100, 100};
     return picture.size() + QSize(2 * frameWidth, 2 * frameWidth);
-}
-
-// The 1x and 2x drawings of a role's picture.
-struct Drawings {
-    const QImage* picture;
-    const QImage* sharper;
-};
-
-Drawings drawingsOf(const Pictures& pictures, PictureRole role)
-{
-    static const QImage none;
-    switch (role) {
-    case PictureRole::panel:
-        return {&pictures.panel, &pictures.panel2x};
-    case PictureRole::knifeDown:
-        return {&pictures.knifeDown, &pictures.knifeDown2x};
-    case PictureRole::knifeUp:
-        return {&pictures.knifeUp, &pictures.knifeUp2x};
-    case PictureRole::machine:
-        return {&pictures.machine, &pictures.machine2x};
-    case PictureRole::qr:
-        return {&pictures.qr, &pictures.qr2x};
-    case PictureRole::none:
-        break;
-    }
-    return {&none, &none};
-}
-
-const QImage& pictureFor(const Pictures& pictures, PictureRole role) { return *drawingsOf(pictures, role).picture; }
-
-// The 2x picture for the role; null at ratio 1, where the 1x one is shown
-// unscaled as before.
-QImage sharperFor(const Pictures& pictures, PictureRole role)
-{
-    return qApp->devicePixelRatio() > 1 ? *drawingsOf(pictures, role).sharper : QImage();
-}
-
-// The picture, and its 2x drawing when there is one, as one icon.
-QIcon iconOf(const QImage& picture, QImage sharper)
-{
-    QIcon icon(QPixmap::fromImage(picture));
-    if (!sharper.isNull()) {
-        sharper.setDevicePixelRatio(2);
-        icon.addPixmap(QPixmap::fromImage(sharper));
-    }
-    return icon;
 }
 
 // The listing can be started when the folder exists and can be read;
@@ -188,36 +141,6 @@ Qt::Alignment alignmentOf(TextAlign align)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-const char* const programTextProperty = "tranchexProgramText";
-
-void setEntry(QLineEdit* field, Entry entry, EventSource& events, ControlId id)
-{
-    switch (entry) {
-    case Entry::readOnly:
-        field->setReadOnly(true);
-        // Qt's accessible line edit writes even into a read-only field: what
-        // the program did not write is put back at once.
-        field->setProperty(programTextProperty, field->text());
-        QObject::connect(field, &QLineEdit::textChanged, field, [field, &events](const QString& text) {
-            if (events.programIsWriting())
-                field->setProperty(programTextProperty, text);
-            else if (text != field->property(programTextProperty).toString())
-                field->setText(field->property(programTextProperty).toString());
-        });
-        break;
-    case Entry::digits:
-        field->setReadOnly(false);
-        field->installEventFilter(new DigitsOnly(field));
-        // Any change but the program's own counts as typed, also text that
-        // assistive technology writes.
-        QObject::connect(field, &QLineEdit::textChanged, &events, [&events, id] {
-            if (!events.programIsWriting())
-                events.raise(id, EventType::change);
-        });
-        break;
-    }
-}
-
 bool startsEnabled(Enabled enabled, bool infoFolderReadable)
 {
     switch (enabled) {
@@ -244,7 +167,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
 {
     QWidget* parent = row.frame ? control(main, *row.frame) : main.window.get();
     EventSource& events = *main.events;
-    const QString text = fromWindows1252(row.text);
+    const QString text = QString::fromStdString(row.text);
     const bool clicks = row.clicks == Clicks::raised;
     const auto raiseClick = [&events, id = row.id] { events.raise(id, EventType::click); };
     QWidget* widget = nullptr;
@@ -359,7 +282,8 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     if (!row.tooltip.empty()) {
         // A spin field's tip shows over its text, not over the arrows.
         auto* spin = qobject_cast<SpinField*>(widget);
-        (spin != nullptr ? static_cast<QWidget*>(spin->textPart()) : widget)->setToolTip(fromWindows1252(row.tooltip));
+        (spin != nullptr ? static_cast<QWidget*>(spin->textPart()) : widget)
+            ->setToolTip(QString::fromStdString(row.tooltip));
     }
     setAccessibleTexts(widget, row);
     if (!startsEnabled(row.enabled, resources.infoFolderReadable))
@@ -369,23 +293,6 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
 }
 
 } // namespace
-
-Pictures loadPictures() { return loadPictures(qApp->devicePixelRatio(), embeddedPicture); }
-
-Pictures loadPictures(double devicePixelRatio, const std::function<QImage(const char*)>& decode)
-{
-    Pictures pictures{decode(panelPicturePath), decode(knifeDownPicturePath), decode(knifeUpPicturePath),
-                      decode(machinePicturePath), decode(qrPicturePath)};
-    // At ratio 1 the 2x set would only cost start-up time and memory.
-    if (devicePixelRatio > 1) {
-        pictures.panel2x = decode(panelPicture2xPath);
-        pictures.knifeDown2x = decode(knifeDownPicture2xPath);
-        pictures.knifeUp2x = decode(knifeUpPicture2xPath);
-        pictures.machine2x = decode(machinePicture2xPath);
-        pictures.qr2x = decode(qrPicture2xPath);
-    }
-    return pictures;
-}
 
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures)
 {
@@ -402,7 +309,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
                                                          | Qt::MSWindowsFixedSizeDialogHint);
     QWidget* window = main.window.get();
     window->setObjectName(QStringLiteral("mainWindow"));
-    window->setWindowTitle(fromWindows1252(windowTitle(state)));
+    window->setWindowTitle(QString::fromStdString(windowTitle(state)));
     // From its raw pixels, so no image reader plugins are loaded.
     window->setWindowIcon(iconOf(embeddedPicture(iconPicturePath),
                                  qApp->devicePixelRatio() > 1 ? embeddedPicture(iconPicture2xPath) : QImage()));
@@ -449,9 +356,9 @@ void wrongControlClass(const MainWindow& main, ControlId id, const char* asked)
 void showResults(MainWindow& main, const CalculatorState& state)
 {
     EventSource::ProgramWrite guard(*main.events);
-    controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(fromWindows1252(state.beltSpeedText));
+    controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(QString::fromStdString(state.beltSpeedText));
     auto* capacity = controlAs<QLineEdit>(main, ControlId::capacityDisplay);
-    capacity->setText(fromWindows1252(state.capacityText));
+    capacity->setText(QString::fromStdString(state.capacityText));
     setFieldColours(capacity, state.noBeltSpeed != 0 ? std::optional(qColour(state.displayTextColour)) : std::nullopt,
                     true);
 }
@@ -467,15 +374,12 @@ QLineEdit* lineEditOf(const MainWindow& main, ControlId field)
 
 } // namespace
 
-std::string fieldText(const MainWindow& main, ControlId field)
-{
-    return toWindows1252(lineEditOf(main, field)->text());
-}
+std::string fieldText(const MainWindow& main, ControlId field) { return lineEditOf(main, field)->text().toStdString(); }
 
 void setFieldText(MainWindow& main, ControlId field, const std::string& text)
 {
     EventSource::ProgramWrite guard(*main.events);
-    lineEditOf(main, field)->setText(fromWindows1252(text));
+    lineEditOf(main, field)->setText(QString::fromStdString(text));
 }
 
 int sliderPosition(const MainWindow& main, ControlId slider) { return controlAs<QSlider>(main, slider)->value(); }

@@ -2,31 +2,15 @@
 
 #include "ui/controls.h"
 #include "ui/event_source.h"
+#include "ui/window_pictures.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
 struct CalculatorState;
-
-struct Pictures {
-    QImage panel;
-    QImage knifeDown;
-    QImage knifeUp;
-    QImage machine;
-    QImage qr;
-    // The same drawn at twice the pixels, shown on screens whose device pixel
-    // ratio is above 1; null at ratio 1, where they are not even decoded.
-    QImage panel2x{};
-    QImage knifeDown2x{};
-    QImage knifeUp2x{};
-    QImage machine2x{};
-    QImage qr2x{};
-};
 
 struct MainWindow {
     Pictures pictures; // the panel picture is printed on the cut sheet too
@@ -34,13 +18,6 @@ struct MainWindow {
     std::array<QWidget*, controlCount> controls{};
     std::unique_ptr<EventSource> events;
 };
-
-// Decodes the embedded pictures; one that fails stays a null image. The 2x
-// set only when the application's device pixel ratio is above 1.
-Pictures loadPictures();
-
-// The same for a given ratio, decoding each resource path with `decode`.
-Pictures loadPictures(double devicePixelRatio, const std::function<QImage(const char*)>& decode);
 
 // Builds the window with every control, checks the information folder, shows it.
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures);

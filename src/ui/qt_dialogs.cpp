@@ -1,6 +1,5 @@
 #include "ui/qt_dialogs.h"
 
-#include "platform/text_codec.h"
 #include "ui/print_dialog.h"
 
 #include <QDir>
@@ -57,7 +56,7 @@ public:
 // Message texts separate statement and consequence with "\r\r".
 QString messageText(const std::string& text)
 {
-    QString shown = fromWindows1252(text);
+    QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
@@ -65,14 +64,14 @@ QString messageText(const std::string& text)
 
 QString chooseFile(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    FileDialog dialog(parent, fromWindows1252(request.title),
+    FileDialog dialog(parent, QString::fromStdString(request.title),
                       request.initialFolder.isEmpty() ? QStringLiteral(".") : request.initialFolder);
     dialog.setAcceptMode(mode);
     // The file itself need not exist, only its folder; replacing is asked by the command.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setNameFilter(fromWindows1252(request.filterLabel));
+    dialog.setNameFilter(QString::fromStdString(request.filterLabel));
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
@@ -113,11 +112,11 @@ Dialogs qtDialogs(QWidget* parent)
         return chooseFile(parent, request, QFileDialog::AcceptOpen);
     };
     dialogs.showMessage = [parent](const std::string& title, const std::string& text) {
-        QMessageBox box(QMessageBox::NoIcon, fromWindows1252(title), messageText(text), QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text), QMessageBox::Ok, parent);
         box.exec();
     };
     dialogs.askYesNo = [parent](const std::string& title, const std::string& text) {
-        QMessageBox box(QMessageBox::NoIcon, fromWindows1252(title), messageText(text),
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text),
                         QMessageBox::Yes | QMessageBox::No, parent);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;

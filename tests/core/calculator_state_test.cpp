@@ -101,11 +101,10 @@ TEST(CalculatorStateTest, LinksCaptionsAndMakerData)
     EXPECT_EQ(state.makerCountry, "Germany");
     EXPECT_EQ(state.makerTelephone, "+49 1234 56789-0");
     EXPECT_EQ(state.makerFax, "+49 1234 56789-99");
-    // Windows-1252: 0xE4 is the a with umlaut.
-    EXPECT_EQ(state.sliceThicknessCaption, "Schnittst\xE4rke / Slice-Thickness (mm)");
+    EXPECT_EQ(state.sliceThicknessCaption, u8"Schnittstärke / Slice-Thickness (mm)");
     EXPECT_EQ(state.bladeCountCaption, "Klingenanzahl / Quantity of Blades");
     EXPECT_EQ(state.productOnBeltCaption, "Prod. auf Band / Prod. on Belt (kg/m)");
-    EXPECT_EQ(state.capacityCaption, "~Kapazit\xE4t / ~Capacity (kg/h)");
+    EXPECT_EQ(state.capacityCaption, u8"~Kapazität / ~Capacity (kg/h)");
 }
 
 TEST(CalculatorStateTest, StartUpStartsFromAnEmptyRecord)

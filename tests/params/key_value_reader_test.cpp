@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -185,6 +186,23 @@ TEST(KeyValueReaderTest, ByteOrderMarkMeansUtf8)
                                                          "b");
     EXPECT_EQ(withoutMark.reader.readInteger("Latin\xE4", 0), 9);
     EXPECT_EQ(withoutMark.reader.readInteger("Schnittst\xE4rke", 0), 0);
+}
+
+// A key asked for with any upper byte finds the character that Qt's own
+// Windows-1252 converter reads from that byte, spelled in UTF-8 in a marked file.
+TEST(KeyValueReaderTest, UpperKeyBytesMatchTheirUtf8SpellingAsTheReferenceReadsThem)
+{
+    QStringDecoder reference("windows-1252");
+    ASSERT_TRUE(reference.isValid());
+    std::string content = "\xEF\xBB\xBF";
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+        const QString character = reference.decode(QByteArray(1, static_cast<char>(byte)));
+        content += "K" + character.toStdString() + "=" + std::to_string(byte) + "\n";
+    }
+    ReaderOnFile file(content);
+    ASSERT_TRUE(file.written);
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        EXPECT_EQ(file.reader.readInteger("K" + std::string(1, static_cast<char>(byte)), 0), byte) << byte;
 }
 
 TEST(KeyValueReaderTest, WhatCannotBeReadGivesAnEmptyReader)

@@ -21,9 +21,7 @@ const std::string aborted = "\r\rLaden der Einstellungsdatei abgebrochen! / Load
 const std::string nameMessage = "Programmname nicht korrekt! / Programname not correct!" + aborted;
 const std::string versionMessage = "Programmversion nicht korrekt! / Programversion not correct!" + aborted;
 const std::string typeMessage = "RZ-Maschinentyp nicht korrekt! / RZ-Machine-Type not correct!" + aborted;
-const std::string gearMessage = "Getriebe\xFC"
-                                "bersetzung nicht korrekt! / Gear ratio not correct!"
-                                + aborted;
+const std::string gearMessage = u8"Getriebeübersetzung nicht korrekt! / Gear ratio not correct!" + aborted;
 
 using Boxes = std::vector<ScriptedDialogs::Box>;
 using Lines = std::vector<std::string>;

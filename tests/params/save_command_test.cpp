@@ -20,8 +20,7 @@ namespace {
 const std::string caption = "Tranchex RZ10 V1.1b";
 const std::string notSaved = "Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be "
                              "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
-const std::string fileExists = "Datei existiert bereits / File still exists\r\r\xFC"
-                               "berschreiben? / overwrite?";
+const std::string fileExists = u8"Datei existiert bereits / File still exists\r\rüberschreiben? / overwrite?";
 
 using Boxes = std::vector<ScriptedDialogs::Box>;
 

@@ -1,7 +1,6 @@
 #include "window_harness.h"
 
 #include "platform/presentation.h"
-#include "platform/text_codec.h"
 #include "ui/controls.h"
 #include "ui/image_view.h"
 #include "ui/spin_field.h"
@@ -87,7 +86,7 @@ TEST(MainWindowTest, EveryControlAtItsPlaceInCreationOrder)
             << row.name;
         EXPECT_EQ(w, control(h.main, row.id)) << row.name;
         auto* spin = qobject_cast<SpinField*>(w);
-        EXPECT_EQ((spin != nullptr ? spin->textPart() : w)->toolTip(), fromWindows1252(row.tooltip)) << row.name;
+        EXPECT_EQ((spin != nullptr ? spin->textPart() : w)->toolTip(), QString::fromStdString(row.tooltip)) << row.name;
         EXPECT_TRUE(window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
             << row.name << " lies outside the window";
     }

@@ -59,8 +59,7 @@ TEST(QtDialogsTest, MessageShowsLineBreaksAndAnOkButton)
     const Dialogs dialogs = qtDialogs(&parent);
     SeenBox seen;
     answerNextBox("OK", seen);
-    dialogs.showMessage("Tranchex RZ10 V1.1b", "Datei / File\r\r\xFC"
-                                               "berschreiben? / overwrite?");
+    dialogs.showMessage("Tranchex RZ10 V1.1b", u8"Datei / File\r\rüberschreiben? / overwrite?");
     EXPECT_EQ(seen.title, "Tranchex RZ10 V1.1b");
     EXPECT_EQ(seen.text, QString::fromUtf8("Datei / File\n\nüberschreiben? / overwrite?"));
     EXPECT_EQ(seen.buttons, QStringList{"OK"});
