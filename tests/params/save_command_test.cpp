@@ -31,6 +31,16 @@ CalculatorState startState()
     return state;
 }
 
+// The operator chooses chosenPath and answers Yes to every question.
+ScriptedDialogs saveAnsweringYes(const QString& chosenPath)
+{
+    ScriptedDialogs operatorAnswers;
+    operatorAnswers.chosenPath = chosenPath;
+    operatorAnswers.answerYes = true;
+    saveParameters(startState(), operatorAnswers.dialogs());
+    return operatorAnswers;
+}
+
 TEST(SaveParametersTest, RefusesWithoutBeltSpeedBeforeAnyDialog)
 {
     QTemporaryDir dir;
@@ -155,11 +165,7 @@ TEST(SaveParametersTest, TargetThatCannotBeWrittenShowsTheMessage)
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkdir("Test.RZ10"));
         ASSERT_TRUE(writeBytes(dir.filePath("plain.txt"), keep));
-        ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = dir.path() + "/" + QString::fromStdString(c.typed);
-        operatorAnswers.answerYes = true;
-
-        saveParameters(startState(), operatorAnswers.dialogs());
+        const ScriptedDialogs operatorAnswers = saveAnsweringYes(dir.path() + "/" + QString::fromStdString(c.typed));
 
         EXPECT_EQ(operatorAnswers.questions.size(), c.asked ? 1u : 0u);
         EXPECT_EQ(operatorAnswers.messages, (Boxes{{caption, notSaved}}));
@@ -181,11 +187,7 @@ TEST(SaveParametersTest, FullDiskKeepsTheOldFile)
     const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
     ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), oldBytes));
     fillDisk(dir.filePath("filler"));
-    ScriptedDialogs operatorAnswers;
-    operatorAnswers.chosenPath = dir.filePath("Test");
-    operatorAnswers.answerYes = true;
-
-    saveParameters(startState(), operatorAnswers.dialogs());
+    const ScriptedDialogs operatorAnswers = saveAnsweringYes(dir.filePath("Test"));
 
     EXPECT_EQ(operatorAnswers.questions, (Boxes{{caption, fileExists}}));
     EXPECT_EQ(operatorAnswers.messages, (Boxes{{caption, notSaved}}));
@@ -215,11 +217,7 @@ TEST(SaveParametersTest, LinkToAFifoIsRefusedAndALinkToAFileStaysALink)
         const QString link = dir.filePath("Test.RZ10");
         QFile::remove(link);
         ASSERT_TRUE(QFile::link(c.target, link)); // relative, as a user would make it
-        ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = dir.filePath("Test");
-        operatorAnswers.answerYes = true;
-
-        saveParameters(startState(), operatorAnswers.dialogs());
+        const ScriptedDialogs operatorAnswers = saveAnsweringYes(dir.filePath("Test"));
 
         EXPECT_EQ(operatorAnswers.questions, (Boxes{{caption, fileExists}}));
         EXPECT_EQ(operatorAnswers.messages, (c.saved ? Boxes{} : Boxes{{caption, notSaved}}));
@@ -253,11 +251,7 @@ TEST(SaveParametersTest, LinkLoopsAreRefused)
             names.push_back(link.toStdString());
         }
         std::sort(names.begin(), names.end());
-        ScriptedDialogs operatorAnswers;
-        operatorAnswers.chosenPath = dir.filePath("Test");
-        operatorAnswers.answerYes = true;
-
-        saveParameters(startState(), operatorAnswers.dialogs());
+        const ScriptedDialogs operatorAnswers = saveAnsweringYes(dir.filePath("Test"));
 
         EXPECT_EQ(operatorAnswers.questions, (Boxes{{caption, fileExists}}));
         EXPECT_EQ(operatorAnswers.messages, (Boxes{{caption, notSaved}}));
