@@ -57,7 +57,8 @@ std::vector<ControlDescriptor> controlTable(const CalculatorState& s)
     // clang-format off
     return {
         {I::panelImage,          "panelImage",          K::imageView,     10,  10, 1185, 277, F::none,    C::none,
-            "", "", Clicks::ignored, Enabled::never, P::panel, Border::sunkenWide},
+            "", "", Clicks::ignored, Enabled::never, P::panel, Border::sunkenWide, TextAlign::left, Entry::readOnly,
+            "Bedienfeld der RZ10 / RZ10 Control Panel"},
         {I::beltSpeedDisplay,    "beltSpeedDisplay",    K::textField,     30,  70,  215,  70, F::display, C::display,
             s.beltSpeedText, speedTooltip("Bandgeschwindigkeit", "Belt-Speed", s.beltSpeedMin, s.beltSpeedMax),
             Clicks::ignored, Enabled::always, P::none, Border::none, TextAlign::left, Entry::readOnly,
@@ -84,7 +85,7 @@ std::vector<ControlDescriptor> controlTable(const CalculatorState& s)
         {I::sliceTenthsSlider,   "sliceTenthsSlider",   K::slider,        23, 364,   93,  20, F::none,    C::none,
             "", u8"Schnittstärke 1/10mm [.#] / Slice-Thickness 1/10mm [.#]",
             Clicks::raised, Enabled::always, P::none, Border::none, TextAlign::left, Entry::readOnly,
-            s.sliceThicknessCaption, sliderRange, I::sliceThicknessFrame},
+            u8"Schnittstärke / Slice-Thickness 1/10 mm", sliderRange, I::sliceThicknessFrame},
         {I::sliceTenthsLabel,    "sliceTenthsLabel",    K::staticText,   130, 360,   80,  27, F::field,   C::none,
             sliderRange, ""},
         {I::bladeCountFrame,     "bladeCountFrame",     K::frame,         20, 400,  200,  80, F::none,    C::none,
@@ -104,7 +105,7 @@ std::vector<ControlDescriptor> controlTable(const CalculatorState& s)
         {I::productTenthsSlider, "productTenthsSlider", K::slider,       238, 364,   93,  20, F::none,    C::none,
             "", "Produkt auf Band 1/10mm [.#] / Product on the Transport-Belt 1/10mm [.#]",
             Clicks::raised, Enabled::always, P::none, Border::none, TextAlign::left, Entry::readOnly,
-            s.productOnBeltCaption, sliderRange, I::productOnBeltFrame},
+            "Prod. auf Band / Prod. on Belt 1/10 kg/m", sliderRange, I::productOnBeltFrame},
         {I::productTenthsLabel,  "productTenthsLabel",  K::staticText,   345, 360,   80,  27, F::field,   C::none,
             sliderRange, ""},
         {I::capacityFrame,       "capacityFrame",       K::frame,        235, 400,  200,  80, F::none,    C::none,

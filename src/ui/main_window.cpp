@@ -48,6 +48,9 @@ double screenPixelsPerInch()
 // stand on dark grey.
 const QColor lightFieldBackground(255, 255, 255);
 const QColor lightFaceColour(239, 239, 239);
+// The light palette's text, for a result display that keeps the light face
+// whether it shows a figure or the red marker.
+const QColor lightTextColour(0, 0, 0);
 
 // A read-only field shows the face colour, an editable or spin field the
 // field background; with a fixed text colour both are the light ones.
@@ -58,6 +61,9 @@ void setFieldColours(QWidget* widget, std::optional<QColor> text, bool face)
         palette.setColor(QPalette::Text, *text);
         palette.setColor(QPalette::WindowText, *text);
         palette.setColor(QPalette::Base, face ? lightFaceColour : lightFieldBackground);
+        // A spin field's arrows are drawn in the text colour on the button
+        // colour: on a dark palette's button they would be lost.
+        palette.setColor(QPalette::Button, lightFaceColour);
     } else if (face) {
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     }
@@ -334,6 +340,8 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     for (const ControlDescriptor& row : controlTable(state))
         main.controls[static_cast<std::size_t>(row.id)] = createControl(main, row, resources);
     QApplication::setFont(desktopFont);
+    // The result displays in their colours from the first paint on.
+    showResults(main, state);
 
     // The window itself holds the focus at first: a field that got it would
     // raise a focus event, and nothing may be computed before the operator acts.
@@ -359,8 +367,7 @@ void showResults(MainWindow& main, const CalculatorState& state)
     controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(QString::fromStdString(state.beltSpeedText));
     auto* capacity = controlAs<QLineEdit>(main, ControlId::capacityDisplay);
     capacity->setText(QString::fromStdString(state.capacityText));
-    setFieldColours(capacity, state.noBeltSpeed != 0 ? std::optional(qColour(state.displayTextColour)) : std::nullopt,
-                    true);
+    setFieldColours(capacity, state.noBeltSpeed != 0 ? qColour(state.displayTextColour) : lightTextColour, true);
 }
 
 namespace {

@@ -127,15 +127,53 @@ TEST(LegibilityTest, FixedDigitColoursStandOnTheirLightBackgroundUnderADarkPalet
         EXPECT_EQ(seen.background, d.lightBackground) << name;
         EXPECT_GE(contrast(d.text, seen.background), d.minimumContrast) << name;
     }
-    // The capacity turns red without a belt speed, on the light face as well.
+    // The capacity keeps one light face whether it shows a figure or, red,
+    // the marker for no belt speed.
+    recalculate(h.state);
+    showResults(h.main, h.state);
+    const Seen figure = look(h.widget(ControlId::capacityDisplay), Qt::black);
+    EXPECT_GE(figure.textPixels, 5);
+    EXPECT_EQ(figure.background, face);
     h.state.bladeCount = 10;
     h.state.sliceThickness = 148;
     recalculate(h.state);
     ASSERT_NE(h.state.noBeltSpeed, 0);
     showResults(h.main, h.state);
-    const Seen capacity = look(h.widget(ControlId::capacityDisplay), red);
-    EXPECT_GE(capacity.textPixels, 5);
-    EXPECT_GE(contrast(red, capacity.background), 3.0);
+    const Seen marker = look(h.widget(ControlId::capacityDisplay), red);
+    EXPECT_GE(marker.textPixels, 5);
+    EXPECT_EQ(marker.background, face);
+    EXPECT_GE(contrast(red, marker.background), 3.0);
+}
+
+// A spin field's arrows in its digits' colour, as legible on their buttons as
+// the digits on the field.
+TEST(LegibilityTest, SpinArrowsStandOutUnderADarkPalette)
+{
+    PaletteScope dark(darkerPalette());
+    WindowHarness h;
+    for (const ControlId id :
+         {ControlId::sliceThicknessField, ControlId::bladeCountField, ControlId::productOnBeltField}) {
+        auto* spin = h.widget<SpinField>(id);
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.subControls = QStyle::SC_SpinBoxUp;
+        option.buttonSymbols = spin->buttonSymbols();
+        const QRect arrow = spin->style()
+                                ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
+                                .adjusted(1, 1, -1, -1);
+        const QImage image = spin->grab(arrow).toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y) & 0xffffff];
+        const QColor button(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first);
+        double best = 1.0;
+        for (const auto& [rgb, count] : counts)
+            best = std::max(best, contrast(QColor(rgb), button));
+        EXPECT_GE(best, 4.5) << spin->objectName().toStdString() << ": the arrow on " << button.name().toStdString();
+    }
 }
 
 TEST(LegibilityTest, LightPaletteShowsTheFieldsAsBeforeAndTheDisplaysOnTheFace)
@@ -144,9 +182,8 @@ TEST(LegibilityTest, LightPaletteShowsTheFieldsAsBeforeAndTheDisplaysOnTheFace)
     for (const Digits& d : fixedColourDigits)
         EXPECT_EQ(look(h.widget(d.control), d.text).background, d.lightBackground)
             << h.widget(d.control)->objectName().toStdString();
-    // A read-only display without a fixed colour takes the desktop's face colour.
-    EXPECT_EQ(look(h.widget(ControlId::capacityDisplay), Qt::black).background,
-              QApplication::palette().color(QPalette::Window));
+    // The capacity display without a fixed colour of its own stands on the light face too.
+    EXPECT_EQ(look(h.widget(ControlId::capacityDisplay), Qt::black).background, face);
 }
 
 // Two pixels in the highlight colour just outside the control, on each side,
