@@ -29,6 +29,15 @@ public:
         return QAccessibleWidget::text(type);
     }
 
+    // Nothing can be typed into it, only stepped.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        return state;
+    }
+
     QVariant currentValue() const override { return field()->textPart()->text().trimmed().toDouble(); }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return field()->maximum(); }

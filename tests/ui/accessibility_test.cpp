@@ -110,6 +110,20 @@ TEST(AccessibilityTest, FieldsAndSlidersAreLabelledByTheirFrame)
     }
 }
 
+// The spin fields are stepped, never typed into: assistive technology is
+// told so.
+TEST(AccessibilityTest, SpinFieldsReportReadOnly)
+{
+    WindowHarness h;
+    for (const ControlId id :
+         {ControlId::sliceThicknessField, ControlId::bladeCountField, ControlId::productOnBeltField}) {
+        QAccessibleInterface* iface = accessibleOf(h.widget(id));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_TRUE(iface->state().readOnly) << nameOf(h.widget(id)).toStdString();
+        EXPECT_FALSE(iface->state().editable) << nameOf(h.widget(id)).toStdString();
+    }
+}
+
 // Qt's accessible line edit writes even into a read-only field; the window
 // keeps what the calculator holds.
 TEST(AccessibilityTest, ReadOnlyFieldsRefuseWrittenText)
