@@ -128,8 +128,12 @@ def main():
     wait_until("the results for 76 %, 5 mm, 3 blades, 4 kg/m",
                lambda: text_of(belt) == wanted_belt and text_of(capacity) == wanted_capacity)
 
-    # A read-only display refuses text written into it.
-    capacity.queryEditableText().setTextContents("9999")
+    # A read-only display offers no text to write: a write is refused.
+    try:
+        written = capacity.queryEditableText().setTextContents("9999")
+    except NotImplementedError:
+        written = False
+    expect("a write into the capacity display", written, False)
     time.sleep(0.5)
     expect("the capacity display after a refused write", text_of(capacity), wanted_capacity)
 

@@ -124,6 +124,22 @@ TEST(AccessibilityTest, SpinFieldsReportReadOnly)
     }
 }
 
+// The result displays can be read but offer nothing to write, so assistive
+// technology hears at once that a write fails.
+TEST(AccessibilityTest, DisplaysAreReadOnlyText)
+{
+    WindowHarness h;
+    for (const ControlId id : {ControlId::beltSpeedDisplay, ControlId::capacityDisplay}) {
+        QAccessibleInterface* iface = accessibleOf(h.widget(id));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->editableTextInterface(), nullptr) << nameOf(h.widget(id)).toStdString();
+        EXPECT_TRUE(iface->state().readOnly);
+        ASSERT_NE(iface->textInterface(), nullptr);
+        EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()), h.text(id));
+        EXPECT_EQ(iface->text(QAccessible::Value), h.text(id));
+    }
+}
+
 // Qt's accessible line edit writes even into a read-only field; the window
 // keeps what the calculator holds.
 TEST(AccessibilityTest, ReadOnlyFieldsRefuseWrittenText)
