@@ -8,12 +8,26 @@
 
 namespace {
 
+// A control the operator reads or steps but never types into.
+class ReadOnlyAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        return state;
+    }
+};
+
 // The number a spin field shows, its limits and a step of 1. The value is
 // the operator's to step, not to set: a written value is refused, and the
 // actions step exactly as the arrows do.
-class SpinFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class SpinFieldAccessible : public ReadOnlyAccessible, public QAccessibleValueInterface {
 public:
-    explicit SpinFieldAccessible(SpinField* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+    explicit SpinFieldAccessible(SpinField* field) : ReadOnlyAccessible(field, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -27,15 +41,6 @@ public:
         if (type == QAccessible::Value)
             return field()->textPart()->text().trimmed();
         return QAccessibleWidget::text(type);
-    }
-
-    // Nothing can be typed into it, only stepped.
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
-        return state;
     }
 
     QVariant currentValue() const override { return field()->textPart()->text().trimmed().toDouble(); }
@@ -66,23 +71,15 @@ private:
 // A read-only display: its text can be read, but it offers no editable
 // text, so a write from assistive technology is refused there and then
 // (Qt's own line edit takes the write even when the field is read-only).
-class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DisplayAccessible : public ReadOnlyAccessible, public QAccessibleTextInterface {
 public:
-    explicit DisplayAccessible(QLineEdit* display) : QAccessibleWidget(display, QAccessible::EditableText) {}
+    explicit DisplayAccessible(QLineEdit* display) : ReadOnlyAccessible(display, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
-        return state;
     }
 
     QString text(QAccessible::Text type) const override
