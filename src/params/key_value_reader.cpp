@@ -82,7 +82,8 @@ std::string utf8ToSingleBytes(std::string_view text)
 // are Windows-1252; a file with the mark spells them in UTF-8. Windows-1252
 // equals Latin-1 but for 0x80 to 0x9F; the five bytes it leaves unassigned
 // keep the number of the control character, as Windows reads them. A table
-// of our own keeps the ICU converters out of the program's start-up.
+// of our own: Qt decodes Windows-1252 only through ICU, which the Windows
+// build's Qt does not have (QT_FEATURE_icu is off there).
 constexpr std::array<char32_t, 32> windows1252Upper = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,

@@ -9,15 +9,16 @@ Commands makeCommands(MainWindow& main, CalculatorState& state, const Dialogs& d
 {
     Commands commands;
     commands.save = [&state, dialogs] { saveParameters(state, dialogs); };
-    commands.load = [&main, &state, dialogs] {
-        if (loadParameters(state, dialogs))
+    const auto loadThrough = [&main, &state](const Dialogs& asking) {
+        if (loadParameters(state, asking))
             showLoadedInputs(main, state);
     };
-    commands.loadFile = [&main, &state, dialogs](const QString& path) {
+    commands.load = [loadThrough, dialogs] { loadThrough(dialogs); };
+    // A file handed to the program stands for the one the dialog would choose.
+    commands.loadFile = [loadThrough, dialogs](const QString& path) {
         Dialogs chosen = dialogs;
         chosen.chooseOpenFile = [path](const FileDialogRequest&) { return path; };
-        if (loadParameters(state, chosen))
-            showLoadedInputs(main, state);
+        loadThrough(chosen);
     };
     commands.print = [&main, &state, dialogs] { printCutSheet(state, main.pictures.panel, dialogs); };
     commands.openWebsite = [&state] { openWebsite(state); };

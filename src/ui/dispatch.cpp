@@ -77,29 +77,33 @@ void dispatch(MainWindow& main, CalculatorState& state, const Commands& commands
     }
 }
 
+// What follows every control event and every file handed to the program.
+void computeAndShowResults(MainWindow& main, CalculatorState& state)
+{
+    recalculate(state);
+    showResults(main, state);
+}
+
 } // namespace
 
 void handleControlEvent(MainWindow& main, CalculatorState& state, const Commands& commands, const ControlEvent& event)
 {
     dispatch(main, state, commands, event);
-    recalculate(state);
-    showResults(main, state);
+    computeAndShowResults(main, state);
 }
 
 void handleOpenFile(MainWindow& main, CalculatorState& state, const Commands& commands, const QString& path)
 {
     if (commands.loadFile)
         commands.loadFile(path);
-    recalculate(state);
-    showResults(main, state);
+    computeAndShowResults(main, state);
 }
 
 void dispatchControlEvents(MainWindow& main, CalculatorState& state, const Commands& commands)
 {
     // A display of "0" beside a valid belt speed reads as a fault: the
     // start-up inputs get their results before the first event.
-    recalculate(state);
-    showResults(main, state);
+    computeAndShowResults(main, state);
     main.events->setFileHandler(
         [&main, &state, &commands](const QString& path) { handleOpenFile(main, state, commands, path); });
     main.events->setHandlers([&main, &state, &commands](

@@ -3,6 +3,7 @@
 #include "scripted_dialogs.h"
 #include "window_harness.h"
 
+#include "core/recalculate.h"
 #include "params/parameter_file.h"
 #include "ui/command_line.h"
 #include "ui/commands.h"
@@ -105,7 +106,11 @@ TEST(FileOpeningTest, ADroppedFileLoadsAsTheLoadButtonDoes)
     EXPECT_TRUE(w.operatorAnswers.openRequests.empty()) << "a dropped file asked for a file";
     // The results follow the loaded inputs, as after the load button.
     EXPECT_EQ(w.h.state.sliceThickness, 6.5);
-    EXPECT_NE(w.shown(ControlId::capacityDisplay), "1418");
+    recalculate(saved);
+    ASSERT_EQ(saved.noBeltSpeed, 0);
+    EXPECT_EQ(w.shown(ControlId::beltSpeedDisplay),
+              QString::fromStdString(saved.beltSpeedText).trimmed().toStdString());
+    EXPECT_EQ(w.shown(ControlId::capacityDisplay), QString::fromStdString(saved.capacityText).trimmed().toStdString());
 }
 
 TEST(FileOpeningTest, FieldsTakeNoDroppedText)
