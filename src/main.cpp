@@ -3,6 +3,7 @@
 #include "ui/commands.h"
 #include "ui/dispatch.h"
 #include "ui/file_drops.h"
+#include "ui/fixed_size_windows.h"
 #include "ui/keyboard_commands.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Lets the desktop match the window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.veltar.Tranchex"));
+    keepFixedSizeWindows(application);
 
     MainWindow main;
     const Pictures pictures = loadPictures();
