@@ -13,7 +13,6 @@
 #include "ui/window_placement.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -116,14 +115,6 @@ QSize imageViewSize(const QImage& picture, int frameWidth)
     if (picture.isNull())
         return {100, 100};
     return picture.size() + QSize(2 * frameWidth, 2 * frameWidth);
-}
-
-// The listing can be started when the folder exists and can be read;
-// whether it holds PDF files does not matter.
-bool infoFolderReadable(const CalculatorState& state)
-{
-    const QDir folder(infoFolderPath(state));
-    return folder.exists() && folder.isReadable();
 }
 
 void setBorder(QFrame* frame, Border border)
@@ -329,7 +320,8 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     main.events->watchClose(window);
     installAccessibility();
 
-    const Resources resources{pictures, fonts, state, infoFolderReadable(state),
+    main.infoFolder = findInfoFolder(state);
+    const Resources resources{pictures, fonts, state, !main.infoFolder.isEmpty(),
                               GroupBoxFrameStyle::forApplicationStyle(window)};
     // Qt's line edits lay out their first, empty text in the application's
     // font before they take their own. While the controls are made, that is
