@@ -4,8 +4,9 @@
 #include <QDir>
 
 #ifdef Q_OS_WIN
-#include <knownfolders.h>
 #include <shlobj.h>
+// After shlobj.h, which brings the macros it uses.
+#include <knownfolders.h>
 
 namespace {
 
