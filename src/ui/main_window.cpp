@@ -9,6 +9,7 @@
 #include "ui/focus_ring.h"
 #include "ui/group_box_style.h"
 #include "ui/image_view.h"
+#include "ui/picture_button_style.h"
 #include "ui/spin_field.h"
 #include "ui/window_placement.h"
 
@@ -158,6 +159,7 @@ struct Resources {
     const CalculatorState& state;
     bool infoFolderReadable;
     QStyle* frameStyle; // null: the application's style draws the frames
+    QStyle* pictureStyle;
 };
 
 QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Resources& resources)
@@ -198,6 +200,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
         if (!picture.isNull()) {
             button->setIcon(iconOf(picture, sharperFor(resources.pictures, row.picture)));
             button->setIconSize(picture.size());
+            button->setStyle(resources.pictureStyle);
         }
         if (clicks)
             QObject::connect(button, &QPushButton::clicked, &events, raiseClick);
@@ -321,8 +324,12 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     installAccessibility();
 
     main.infoFolder = findInfoFolder(state);
-    const Resources resources{pictures, fonts, state, !main.infoFolder.isEmpty(),
-                              GroupBoxFrameStyle::forApplicationStyle(window)};
+    const Resources resources{pictures,
+                              fonts,
+                              state,
+                              !main.infoFolder.isEmpty(),
+                              GroupBoxFrameStyle::forApplicationStyle(window),
+                              PictureButtonStyle::forApplicationStyle(window)};
     // Qt's line edits lay out their first, empty text in the application's
     // font before they take their own. While the controls are made, that is
     // the window's font, so the desktop's default font (with its fallbacks)
