@@ -1,10 +1,14 @@
 #include "links/links.h"
 
 #include "core/calculator_state.h"
+#include "platform/shared_folders.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -22,6 +26,35 @@ QString infoFolderPath(const CalculatorState& state)
     return path;
 }
 
+QStringList infoFolderCandidates(const CalculatorState& state, const QStringList& sharedFolders)
+{
+    // The working folder's stays relative, as it always was: the portable
+    // copy relies on it, and no dialog changes the working folder.
+    const QString folder = infoFolderPath(state);
+    QStringList candidates{folder};
+    for (const QString& shared : sharedFolders)
+        candidates.append(shared + QLatin1Char('/') + folder);
+    return candidates;
+}
+
+QString firstListableFolder(const QStringList& candidates)
+{
+    for (const QString& candidate : candidates) {
+        // Starting the listing is the test itself: Qt's readable flag says
+        // yes on Windows without asking the folder's access rights.
+        std::error_code error;
+        const std::filesystem::directory_iterator listing(std::filesystem::u8path(candidate.toStdString()), error);
+        if (!error)
+            return candidate;
+    }
+    return {};
+}
+
+QString findInfoFolder(const CalculatorState& state)
+{
+    return firstListableFolder(infoFolderCandidates(state, sharedProgramFolders()));
+}
+
 std::string mailUri(const CalculatorState& state)
 {
     return "mailto:" + state.emailAddress
@@ -32,11 +65,11 @@ void openWebsite(const CalculatorState& state) { openWithDesktop(QString::fromSt
 
 void sendEmail(const CalculatorState& state) { openWithDesktop(QString::fromStdString(mailUri(state))); }
 
-QString openInfoDocument(const CalculatorState& state, const Dialogs& dialogs)
+QString openInfoDocument(const CalculatorState& state, const QString& infoFolder, const Dialogs& dialogs)
 {
     FileDialogRequest request;
     request.title = captionText(state) + ": Lade PDF-Datei / Load PDF-File";
-    request.initialFolder = infoFolderPath(state);
+    request.initialFolder = infoFolder;
     request.filterLabel = "Acrobat Reader PDF-File (*.pdf)";
     const QString chosenDocumentPath = dialogs.chooseOpenFile(request);
     if (!chosenDocumentPath.isEmpty())

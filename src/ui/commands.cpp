@@ -23,6 +23,6 @@ Commands makeCommands(MainWindow& main, CalculatorState& state, const Dialogs& d
     commands.print = [&main, &state, dialogs] { printCutSheet(state, main.pictures.panel, dialogs); };
     commands.openWebsite = [&state] { openWebsite(state); };
     commands.sendEmail = [&state] { sendEmail(state); };
-    commands.openInfoDocument = [&state, dialogs] { openInfoDocument(state, dialogs); };
+    commands.openInfoDocument = [&main, &state, dialogs] { openInfoDocument(state, main.infoFolder, dialogs); };
     return commands;
 }

@@ -9,11 +9,11 @@
 #include "ui/focus_ring.h"
 #include "ui/group_box_style.h"
 #include "ui/image_view.h"
+#include "ui/picture_button_style.h"
 #include "ui/spin_field.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -118,14 +118,6 @@ QSize imageViewSize(const QImage& picture, int frameWidth)
     return picture.size() + QSize(2 * frameWidth, 2 * frameWidth);
 }
 
-// The listing can be started when the folder exists and can be read;
-// whether it holds PDF files does not matter.
-bool infoFolderReadable(const CalculatorState& state)
-{
-    const QDir folder(infoFolderPath(state));
-    return folder.exists() && folder.isReadable();
-}
-
 void setBorder(QFrame* frame, Border border)
 {
     if (border == Border::none)
@@ -167,6 +159,7 @@ struct Resources {
     const CalculatorState& state;
     bool infoFolderReadable;
     QStyle* frameStyle; // null: the application's style draws the frames
+    QStyle* pictureStyle;
 };
 
 QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Resources& resources)
@@ -207,6 +200,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
         if (!picture.isNull()) {
             button->setIcon(iconOf(picture, sharperFor(resources.pictures, row.picture)));
             button->setIconSize(picture.size());
+            button->setStyle(resources.pictureStyle);
         }
         if (clicks)
             QObject::connect(button, &QPushButton::clicked, &events, raiseClick);
@@ -329,8 +323,13 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     main.events->watchClose(window);
     installAccessibility();
 
-    const Resources resources{pictures, fonts, state, infoFolderReadable(state),
-                              GroupBoxFrameStyle::forApplicationStyle(window)};
+    main.infoFolder = findInfoFolder(state);
+    const Resources resources{pictures,
+                              fonts,
+                              state,
+                              !main.infoFolder.isEmpty(),
+                              GroupBoxFrameStyle::forApplicationStyle(window),
+                              PictureButtonStyle::forApplicationStyle(window)};
     // Qt's line edits lay out their first, empty text in the application's
     // font before they take their own. While the controls are made, that is
     // the window's font, so the desktop's default font (with its fallbacks)

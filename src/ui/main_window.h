@@ -4,6 +4,7 @@
 #include "ui/event_source.h"
 #include "ui/window_pictures.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -17,9 +18,12 @@ struct MainWindow {
     std::unique_ptr<QWidget> window;
     std::array<QWidget*, controlCount> controls{};
     std::unique_ptr<EventSource> events;
+    // Where the documents button looks, chosen while the window is built;
+    // empty when no folder could be listed and the button is off.
+    QString infoFolder;
 };
 
-// Builds the window with every control, checks the information folder, shows it.
+// Builds the window with every control, chooses the information folder, shows it.
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures);
 
 // The two result texts; the capacity red while there is no belt speed.

@@ -10,11 +10,26 @@
 
 namespace {
 
-QPoint centredFrameOrigin(const QWidget* window)
+// Centres the outer frame, or puts it at the screen's left or top edge where
+// it is wider or taller than the screen.
+void placeOnScreen(QWidget* window)
 {
     const QSize screen = window->screen()->size();
-    const QSize outer = window->frameGeometry().size();
-    return {std::max(0, (screen.width() - outer.width()) / 2), std::max(0, (screen.height() - outer.height()) / 2)};
+    const QRect inside = window->geometry();
+    const QRect frame = window->frameGeometry();
+    const QRect outer = frame.united(inside);
+    const QPoint origin((screen.width() - std::min(screen.width(), outer.width())) / 2,
+                        (screen.height() - std::min(screen.height(), outer.height())) / 2);
+    if (outer == frame) {
+        window->windowHandle()->setFramePosition(origin);
+        return;
+    }
+    // Qt's frame on Windows leaves out the borders Windows 10 draws
+    // invisibly; where there are none (under wine) that frame lies within
+    // the window, and placing it would put the inside off the screen. The
+    // inside is placed instead, at whole points: whole device pixels at any
+    // ratio, where the frame's rounded margins in points are not.
+    window->windowHandle()->setPosition(origin + inside.topLeft() - outer.topLeft());
 }
 
 // The window manager frames the window after show(), and may leave the
@@ -41,7 +56,7 @@ public:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    window_->windowHandle()->setFramePosition(centredFrameOrigin(window_));
+                    placeOnScreen(window_);
                     deleteLater();
                 },
                 Qt::QueuedConnection);
@@ -59,6 +74,6 @@ void centreOnScreen(QWidget* window)
 {
     if (window->screen() == nullptr || QGuiApplication::platformName() == QLatin1String("wayland"))
         return;
-    window->move(centredFrameOrigin(window));
+    placeOnScreen(window);
     new FrameCentring(window);
 }

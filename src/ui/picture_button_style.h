@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Draws the picture of a button without text where Qt draws an icon, centred
+// on whole points, but over every device pixel it touches. At a device pixel
+// ratio between whole numbers (1.5 at 144 dpi) the picture's edge can fall
+// inside a device pixel, which Qt leaves in the face's colour: a light line
+// beside the frame. At whole ratios the pixels are Qt's own.
+class PictureButtonStyle : public QProxyStyle {
+public:
+    // Over another instance of the application's style, owned by owner.
+    static PictureButtonStyle* forApplicationStyle(QObject* owner);
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+
+private:
+    using QProxyStyle::QProxyStyle;
+};
