@@ -4,7 +4,9 @@
 #include "core/conversions.h"
 
 #include <QFile>
+#include <QList>
 #include <QString>
+#include <QStringDecoder>
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -36,45 +38,18 @@ std::string_view trimBlanks(std::string_view text)
     return text;
 }
 
-// Characters up to U+00FF become that byte; any other character, and every
-// byte that does not begin a well-formed UTF-8 sequence, becomes "?". Decoded
-// here rather than by Qt, which drops a byte-order mark at the start.
+// Characters up to U+00FF become that byte; any other character, and each
+// ill-formed part (a sequence cut off at the end among them), becomes "?".
+// A mark at the value's start is a character like any other.
 std::string utf8ToSingleBytes(std::string_view text)
 {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     std::string bytes;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            bytes += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t code = 0;
-        char32_t smallest = 0; // anything below is an overlong spelling
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, code = lead & 0x1Fu, smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, code = lead & 0x0Fu, smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, code = lead & 0x07u, smallest = 0x10000;
-        }
-        bool wellFormed = length != 0 && length <= text.size() - i;
-        for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            wellFormed = (next & 0xC0u) == 0x80u;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        wellFormed = wellFormed && code >= smallest && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        if (!wellFormed) {
-            bytes += '?';
-            ++i;
-            continue;
-        }
+    bytes.reserve(text.size());
+    for (const char32_t code : decoded.toUcs4())
         bytes += code <= 0xFF ? static_cast<char>(code) : '?';
-        i += length;
-    }
     return bytes;
 }
 
@@ -84,7 +59,7 @@ std::string utf8ToSingleBytes(std::string_view text)
 // keep the number of the control character, as Windows reads them. A table
 // of our own: Qt decodes Windows-1252 only through ICU, which the Windows
 // build's Qt does not have (QT_FEATURE_icu is off there).
-constexpr std::array<char32_t, 32> windows1252Upper = {
+constexpr std::array<char16_t, 32> windows1252Upper = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
@@ -92,23 +67,13 @@ constexpr std::array<char32_t, 32> windows1252Upper = {
 
 std::string windows1252ToUtf8(std::string_view text)
 {
-    std::string utf8;
-    utf8.reserve(text.size());
+    QString decoded;
+    decoded.reserve(static_cast<qsizetype>(text.size()));
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        const char32_t code = byte >= 0x80 && byte <= 0x9F ? windows1252Upper[byte - 0x80u] : byte;
-        if (code < 0x80) {
-            utf8 += static_cast<char>(code);
-        } else if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (code >> 12));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        decoded += QChar(byte >= 0x80 && byte <= 0x9F ? windows1252Upper[byte - 0x80u] : char16_t{byte});
     }
-    return utf8;
+    return decoded.toStdString();
 }
 
 // The file functions the reading needs, by the path as Qt holds it: Windows

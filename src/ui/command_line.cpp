@@ -23,6 +23,16 @@ const char* const qtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", 
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+const QString program = QStringLiteral("tranchex");
+
+// Said on standard error with the way to the help; exit status 2.
+CommandLine usageError(const QString& text)
+{
+    print(stderr, program + QStringLiteral(": ") + text + QStringLiteral("\nTry '") + program
+                      + QStringLiteral(" --help' for more information.\n"));
+    return {false, 2, {}};
+}
+
 } // namespace
 
 QStringList argumentsOf(int argc, char* argv[])
@@ -64,12 +74,8 @@ CommandLine readCommandLine(const QStringList& arguments, const CalculatorState&
     }
 
     CommandLine result;
-    const QString program = QStringLiteral("tranchex");
-    if (!parser.parse(arguments)) {
-        print(stderr, program + QStringLiteral(": ") + parser.errorText() + QStringLiteral("\nTry '") + program
-                          + QStringLiteral(" --help' for more information.\n"));
-        return {false, 2, {}};
-    }
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
         print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program));
@@ -80,11 +86,8 @@ CommandLine readCommandLine(const QStringList& arguments, const CalculatorState&
         return {false, 0, {}};
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        print(stderr, program + QStringLiteral(": one file at most, not ") + QString::number(files.size())
-                          + QStringLiteral("\nTry '") + program + QStringLiteral(" --help' for more information.\n"));
-        return {false, 2, {}};
-    }
+    if (files.size() > 1)
+        return usageError(QStringLiteral("one file at most, not ") + QString::number(files.size()));
     if (!files.isEmpty())
         result.file = files.constFirst();
     return result;
