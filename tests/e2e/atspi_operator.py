@@ -134,7 +134,8 @@ def main():
     except NotImplementedError:
         written = False
     expect("a write into the capacity display", written, False)
-    time.sleep(0.5)
+    # The program answers calls in turn: what the write changed, or queued
+    # for its event loop, shows in the next read.
     expect("the capacity display after a refused write", text_of(capacity), wanted_capacity)
 
     # Save through the real file dialog, reached through AT-SPI as well.

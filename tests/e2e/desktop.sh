@@ -68,7 +68,11 @@ report_screen() {
   for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
     echo "  $id '$(xdotool getwindowname "$id" 2>/dev/null)' $(xdotool getwindowgeometry "$id" 2>/dev/null | tr -s '\n ' ' ')"
   done
-  echo "--- active window: $(xdotool getactivewindow 2>&1 || true)"
+  local active focused
+  active=$(xdotool getactivewindow 2>&1 || true)
+  focused=$(xdotool getwindowfocus -f 2>&1 || true)
+  echo "--- active window: $active $(xprop -id "$active" WM_NAME WM_CLASS _NET_WM_PID 2>/dev/null | tr '\n' ' ')"
+  echo "--- keyboard focus: $focused $(xprop -id "$focused" WM_NAME WM_CLASS 2>/dev/null | tr '\n' ' ')"
   if command -v import >/dev/null; then
     import -window root "$work/failure.png" 2>/dev/null && echo "--- screenshot: $work/failure.png"
   fi
@@ -89,7 +93,8 @@ fail() {
 }
 
 # wait_for WHAT COMMAND...: polls until COMMAND succeeds or the step times
-# out; fails at once when a process started here has ended.
+# out; fails at once when a process started here has ended. A check may set
+# `seen` to what it found instead, for the message of a failed wait.
 wait_for() {
   wait_within "$step_timeout" "$@"
 }
@@ -99,6 +104,7 @@ wait_within() {
   local seconds=$1 what=$2
   shift 2
   local deadline=$((SECONDS + seconds))
+  seen=""
   until "$@" >/dev/null 2>&1; do
     local pid status
     for pid in "${pids[@]}" "$app_pid"; do
@@ -110,7 +116,7 @@ wait_within() {
         fail "$what_ended (process $pid) ended with status $status while waiting for $what"
       fi
     done
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what${seen:+; saw: $seen}"
     sleep 0.1
   done
 }
@@ -126,14 +132,43 @@ window_gone() {
   ! window_exists "$1"
 }
 
-# Activates a window and waits until it is the active one.
+# Activates a window and waits until it is the active one and has the
+# keyboard focus: keys typed before would go elsewhere.
 activate() {
   timeout "$step_timeout" xdotool windowactivate --sync "$1" || fail "could not activate window $1"
+  wait_for "the keyboard focus on window $1" has_focus "$1"
+}
+has_focus() {
+  local focused
+  focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
+  seen="the focus on window $focused"
+  [ "$focused" = "$1" ]
 }
 
-# click WINDOW X Y: left click at a position inside the window.
+# click WINDOW X Y: left click at a position inside the window, once the
+# server has the pointer there over that window: the window manager or the
+# program may still move a window just mapped.
 click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+  wait_for "the pointer at $2,$3 in window $1" pointer_in "$1" "$2" "$3"
+  xdotool click 1
+}
+pointer_in() {
+  local X Y SCREEN WINDOW left top
+  xdotool mousemove --window "$1" "$2" "$3" || return 1
+  eval "$(xdotool getmouselocation --shell)"
+  read -r left top < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                                             END {print x, y}')
+  seen="the pointer at $((X - left)),$((Y - top)) of window $1, over window $WINDOW"
+  [ "$((X - left))" -eq "$2" ] && [ "$((Y - top))" -eq "$3" ] || return 1
+  # xdotool names the top-level window under the pointer: the window
+  # manager's frame round the window.
+  local id=$1 parent
+  while [ "$id" != "$WINDOW" ]; do
+    parent=$(xwininfo -tree -id "$id" | grep '^ *Parent window id: 0x') || return 1
+    case $parent in *"(the root window)"*) return 1 ;; esac
+    parent=${parent#*: }
+    id=$((${parent%% *}))
+  done
 }
 
 # install_program BUILD_DIR: installs the build into a scratch prefix (sets
@@ -255,3 +290,14 @@ frame_is_centred() {
 }
 
 main_title='^Tranchex RZ10 \(i=28\) V1\.1b$'
+
+# program_has pointer TITLE X Y | program_has keyboard TITLE: true when the
+# program's own Wayland log ($work/app.log, WAYLAND_DEBUG) shows it has the
+# pointer at that surface position of the toplevel so titled, or the
+# keyboard focus there; sets `seen` to what it has.
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+program_has() {
+  local status=0
+  seen=$(python3 "$e2e_dir/wayland_log.py" "$work/app.log" "$@") || status=$?
+  return "$status"
+}
