@@ -2,8 +2,8 @@
 
 #include "core/ascii.h"
 #include "core/conversions.h"
+#include "platform/file_names.h"
 
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
@@ -67,6 +67,8 @@ constexpr std::array<char16_t, 32> windows1252Upper = {
 
 std::string windows1252ToUtf8(std::string_view text)
 {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text); // ASCII, as the program's own keys are: the same bytes
     QString decoded;
     decoded.reserve(static_cast<qsizetype>(text.size()));
     for (const char c : text) {
@@ -99,7 +101,7 @@ using FileStatus = struct stat;
 // open for ever, and some regular files (/proc/kmsg) block on read.
 int openForReading(const QString& path)
 {
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 bool statusOf(int handle, FileStatus& status) { return ::fstat(handle, &status) == 0; }
 bool isRegularFile(const FileStatus& status) { return S_ISREG(status.st_mode); }
@@ -148,18 +150,52 @@ std::optional<std::string> readRegularFile(const QString& path, std::size_t limi
     return content;
 }
 
+// Where the next line break (CR or LF) is, found a block at a time: one
+// search for each of the two, kept until the line search passes it, where
+// looking for either byte at once would test every byte against both.
+class LineBreaks {
+public:
+    explicit LineBreaks(std::string_view text)
+        : text_(text), nextCr_(std::min(text.find('\r'), text.size())), nextLf_(std::min(text.find('\n'), text.size()))
+    {
+    }
+
+    // The first byte at or after position that is no break.
+    std::size_t pastBreaks(std::size_t position) const
+    {
+        while (position < text_.size() && (text_[position] == '\r' || text_[position] == '\n'))
+            ++position;
+        return position < text_.size() ? position : std::string_view::npos;
+    }
+
+    // The first break at or after position; positions asked for only grow.
+    std::size_t nextFrom(std::size_t position)
+    {
+        if (nextCr_ < position)
+            nextCr_ = std::min(text_.find('\r', position), text_.size());
+        if (nextLf_ < position)
+            nextLf_ = std::min(text_.find('\n', position), text_.size());
+        return std::min(nextCr_, nextLf_);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t nextCr_, nextLf_;
+};
+
 // The raw value of the first key line matching each of the keys (already in
 // the content's encoding), in one pass over the content.
 std::vector<std::optional<std::string_view>> findKeys(std::string_view text, const std::vector<std::string>& keys)
 {
     std::vector<std::optional<std::string_view>> values(keys.size());
     std::size_t missing = keys.size();
+    LineBreaks breaks(text);
     // Lines end at CR or LF; a run of them is one break, so empty lines vanish.
-    std::size_t position = text.find_first_not_of("\r\n");
+    std::size_t position = breaks.pastBreaks(0);
     while (missing > 0 && position != std::string_view::npos) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", position), text.size());
+        const std::size_t lineEnd = breaks.nextFrom(position);
         std::string_view line = text.substr(position, lineEnd - position);
-        position = text.find_first_not_of("\r\n", lineEnd);
+        position = breaks.pastBreaks(lineEnd);
 
         while (!line.empty() && isBlank(line.front()))
             line.remove_prefix(1);
@@ -192,10 +228,17 @@ std::vector<std::optional<std::string_view>> findKeys(std::string_view text, con
 void KeyValueReader::open(const QString& path, const std::vector<std::string>& keys)
 {
     close();
-    std::optional<std::string> read = readRegularFile(path, maxContentBytes);
-    if (!read)
+    std::optional<std::string> bytes = readRegularFile(path, maxContentBytes);
+    if (bytes)
+        read(std::move(*bytes), keys);
+}
+
+void KeyValueReader::read(std::string bytes, const std::vector<std::string>& keys)
+{
+    close();
+    if (bytes.size() > maxContentBytes)
         return;
-    content = std::move(*read);
+    content = std::move(bytes);
     if (std::string_view(content).substr(0, byteOrderMark.size()) == byteOrderMark) {
         utf8 = true;
         content.erase(0, byteOrderMark.size());

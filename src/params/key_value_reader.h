@@ -20,6 +20,8 @@ public:
     // The keys to be read are found together in one pass over the content;
     // any other key costs a pass of its own.
     void open(const QString& path, const std::vector<std::string>& keys = {});
+    // The same for a file's content already in memory, within the same limit.
+    void read(std::string bytes, const std::vector<std::string>& keys = {});
     void close();
 
     // Keys and texts are 8-bit, as a file without the mark holds them; the

@@ -23,6 +23,10 @@ const char* const noBeltSpeedMessage =
 const char* const fileExistsQuestion = u8"Datei existiert bereits / File still exists\r\rüberschreiben? / overwrite?";
 const char* const notSavedMessage = "Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be "
                                     "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
+// The new file stands, so nothing was aborted; saved again, it is synced again.
+const char* const savedUnconfirmedMessage =
+    u8"Einstellungsdatei gespeichert, aber die Ablage auf dem Datenträger ist nicht bestätigt! / Parameterfile "
+    u8"saved, but its storage on disk is not confirmed!\r\rBitte erneut speichern! / Please save again!";
 const char* const loadingAborted =
     "\r\rLaden der Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!";
 
@@ -119,8 +123,16 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 
     if (pathExists(basePath + extension) && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
         return;
-    if (!writeParameterFile(state, basePath))
+    switch (writeParameterFile(state, basePath)) {
+    case SaveOutcome::saved:
+        break;
+    case SaveOutcome::notSaved:
         dialogs.showMessage(captionText(state), notSavedMessage);
+        break;
+    case SaveOutcome::savedUnconfirmed:
+        dialogs.showMessage(captionText(state), savedUnconfirmedMessage);
+        break;
+    }
 }
 
 bool loadParameters(CalculatorState& state, const Dialogs& dialogs)

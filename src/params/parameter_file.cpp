@@ -2,7 +2,6 @@
 
 #include "core/calculator_state.h"
 #include "core/conversions.h"
-#include "platform/atomic_save.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,7 +27,7 @@ std::string parameterFileBytes(const CalculatorState& state)
     return bytes;
 }
 
-bool writeParameterFile(const CalculatorState& state, const QString& basePath)
+SaveOutcome writeParameterFile(const CalculatorState& state, const QString& basePath)
 {
     return saveAtomically(basePath + QLatin1Char('.') + QString::fromStdString(state.machineType),
                           QByteArray::fromStdString(parameterFileBytes(state)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/atomic_save.h"
+
 #include <string>
 #include <vector>
 
@@ -24,7 +26,5 @@ inline const std::vector<std::string> all = {programName, programVersion, machin
 // from the machine profile and the four inputs.
 std::string parameterFileBytes(const CalculatorState& state);
 
-// Writes basePath + "." + machineType. An existing file is replaced only once
-// the new content is complete on disk; false means nothing was saved and an
-// existing file keeps its old content.
-[[nodiscard]] bool writeParameterFile(const CalculatorState& state, const QString& basePath);
+// Writes basePath + "." + machineType, as saveAtomically says.
+[[nodiscard]] SaveOutcome writeParameterFile(const CalculatorState& state, const QString& basePath);

@@ -12,6 +12,9 @@ namespace {
 
 const char* const printFileNotSaved =
     "Druckdatei konnte nicht gespeichert werden! / Printfile could not be saved!\r\rDruck abgebrochen! / Print aborted!";
+const char* const printFileUnconfirmed =
+    u8"Druckdatei gespeichert, aber die Ablage auf dem Datenträger ist nicht bestätigt! / Printfile saved, but its "
+    u8"storage on disk is not confirmed!\r\rBitte erneut drucken! / Please print again!";
 
 // The sheet as the PDF the printer would have written, kept in memory.
 // Qt's PDF output reports success on a full disk and leaves a broken file in
@@ -61,8 +64,11 @@ void printCutSheet(const CalculatorState& windowState, const QImage& panelPictur
         return;
     if (printsToFile(printer)) {
         QByteArray pdf;
-        if (!renderPdf(printer, state, panelPicture, stamps, pdf) || !saveAtomically(printer.outputFileName(), pdf))
-            dialogs.showMessage(caption, printFileNotSaved);
+        const SaveOutcome outcome = renderPdf(printer, state, panelPicture, stamps, pdf)
+                                        ? saveAtomically(printer.outputFileName(), pdf)
+                                        : SaveOutcome::notSaved;
+        if (outcome != SaveOutcome::saved)
+            dialogs.showMessage(caption, outcome == SaveOutcome::notSaved ? printFileNotSaved : printFileUnconfirmed);
         return;
     }
     // A page that cannot be started or finished at a printer ends the command silently.

@@ -1,8 +1,15 @@
 #include "ui/command_line.h"
 
 #include "core/calculator_state.h"
+#include "platform/file_names.h"
 
 #include <QCommandLineParser>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 #include <cstdio>
 
@@ -35,13 +42,30 @@ CommandLine usageError(const QString& text)
 
 } // namespace
 
+// Windows hands the program its command line in UTF-16, and argv only in
+// the code page, which cannot spell most names (Cyrillic, Polish, ...).
+#ifdef Q_OS_WIN
+QStringList argumentsOf(int, char*[])
+{
+    QStringList arguments;
+    int count = 0;
+    if (wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments << QString::fromWCharArray(words[i]);
+        LocalFree(words);
+    }
+    return arguments;
+}
+#else
+// A name's bytes are kept even where they are not UTF-8, to be opened as given.
 QStringList argumentsOf(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << fileNameFromBytes(argv[i]);
     return arguments;
 }
+#endif
 
 CommandLine readCommandLine(const QStringList& arguments, const CalculatorState& state)
 {

@@ -1,5 +1,7 @@
 #include "ui/file_drops.h"
 
+#include "platform/file_names.h"
+
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -44,9 +46,9 @@ public:
 private:
     QString droppedFile(const QMimeData* data) const
     {
-        if (!data || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        if (!data || data->urls().size() != 1)
             return {};
-        const QString path = data->urls().constFirst().toLocalFile();
+        const QString path = localFileName(data->urls().constFirst());
         return path.endsWith(suffix_, Qt::CaseInsensitive) ? path : QString();
     }
 

@@ -12,6 +12,15 @@ step_timeout=30
 # Only the private servers started here are ever touched.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
+# Under the sanitizers the program's leaks are looked for in its own code
+# only, by suppressions that name the platform libraries. Those are built
+# without frame pointers, so the fast unwinder loses the stack of what they
+# allocate, and with it the library's name (seen for Qt's Wayland plugin):
+# full stacks, at the cost of a slower program.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/tranchex-${name}.XXXXXX")
 mkdir -p "$work/run" "$work/out" "$work/config" "$work/runtime" "$work/tmp"
 chmod 700 "$work/runtime"
@@ -145,6 +154,16 @@ has_focus() {
   [ "$focused" = "$1" ]
 }
 
+# activate_by_click WINDOW X Y: activates a window as an operator does, by a
+# click on a place of it that does nothing, and waits for its keyboard
+# focus. Under wine the activation xdotool asks of the window manager
+# sometimes ends on a hidden window of wine's with the keyboard focus on
+# none (seen after a dialog closed and after `wine start`); a click does not.
+activate_by_click() {
+  click "$@"
+  wait_for "the keyboard focus on window $1" has_focus "$1"
+}
+
 # click WINDOW X Y: left click at a position inside the window, once the
 # server has the pointer there over that window: the window manager or the
 # program may still move a window just mapped.
@@ -258,9 +277,14 @@ start_program() {
 }
 
 # Closes the main window with Alt+F4 as an operator does; the program must
-# end on its own with status 0.
+# end on its own with status 0. A test may activate the window its own way
+# (activate_main WINDOW).
 close_and_expect_success() {
-  activate "$1"
+  if declare -F activate_main >/dev/null; then
+    activate_main "$1"
+  else
+    activate "$1"
+  fi
   xdotool key --clearmodifiers alt+F4
   local deadline=$((SECONDS + step_timeout))
   while kill -0 "$app_pid" 2>/dev/null; do

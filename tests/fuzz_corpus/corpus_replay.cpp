@@ -1,10 +1,17 @@
-// Feeds files through the fuzz entry function without libFuzzer, so the seed
+// Feeds files through a fuzz entry function without libFuzzer, so the seed
 // corpus and any input the fuzzer found are checked by the normal build.
 //   fuzz_corpus_replay [--every-outcome] file-or-folder...
-// --every-outcome also fails when the files no longer reach every way a load
-// can end, which would leave parts of the command unchecked.
+// --every-outcome (the load's target only) also fails when the files no
+// longer reach every way a load can end, which would leave parts of the
+// command unchecked.
 
+#ifdef REPLAY_COUNTS_LOAD_OUTCOMES
 #include "parameter_file_fuzzer.h"
+#else
+#include <cstddef>
+#include <cstdint>
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +66,7 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
 
+#ifdef REPLAY_COUNTS_LOAD_OUTCOMES
     const LoadOutcomeCounts& counts = loadOutcomeCounts();
     std::printf("%zu files: %zu loaded, %zu wrong name, %zu wrong version, %zu wrong machine type, %zu wrong gear\n",
                 files.size(), counts.loaded, counts.wrongName, counts.wrongVersion, counts.wrongType, counts.wrongGear);
@@ -68,5 +76,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the files no longer reach every outcome of a load\n");
         return 1;
     }
+#else
+    if (everyOutcome) {
+        std::fprintf(stderr, "--every-outcome: this target does not load\n");
+        return 1;
+    }
+    std::printf("%zu files\n", files.size());
+#endif
     return 0;
 }

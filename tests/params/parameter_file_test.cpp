@@ -61,7 +61,7 @@ TEST(WriteParameterFileTest, ReplacesAnExistingFileCompletely)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), std::string(500, 'x')));
 
-    EXPECT_TRUE(writeParameterFile(startState(), dir.filePath("Test")));
+    EXPECT_EQ(writeParameterFile(startState(), dir.filePath("Test")), SaveOutcome::saved);
 
     EXPECT_EQ(readBytes(dir.filePath("Test.RZ10")), defaultFileBytes);
     EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{"Test.RZ10"});
@@ -101,14 +101,14 @@ TEST(WriteParameterFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
     const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
     ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), oldBytes));
 
-    bool written = true;
+    SaveOutcome written = SaveOutcome::saved;
     {
         FileSizeLimit limit(64);
         ASSERT_TRUE(limit.active);
         written = writeParameterFile(startState(), dir.filePath("Test"));
     }
 
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written, SaveOutcome::notSaved);
     EXPECT_EQ(readBytes(dir.filePath("Test.RZ10")), oldBytes);
     EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{"Test.RZ10"});
 }

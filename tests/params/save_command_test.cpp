@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,12 +15,16 @@
 #include <algorithm>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const std::string caption = "Tranchex RZ10 V1.1b";
 const std::string notSaved = "Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be "
                              "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
+const std::string savedUnconfirmed =
+    u8"Einstellungsdatei gespeichert, aber die Ablage auf dem Datenträger ist nicht bestätigt! / Parameterfile saved, "
+    u8"but its storage on disk is not confirmed!\r\rBitte erneut speichern! / Please save again!";
 const std::string fileExists = u8"Datei existiert bereits / File still exists\r\rüberschreiben? / overwrite?";
 
 using Boxes = std::vector<ScriptedDialogs::Box>;
@@ -264,8 +269,8 @@ TEST(SaveParametersTest, LinkLoopsAreRefused)
 // The disk reports that it could not store the data when the file or its
 // folder is synced, or the old file's permissions cannot be given to the new
 // one: injected into the system calls of a separate saving process, which
-// root cannot bypass. After the rename the new content stands, but the save
-// is not reported as done.
+// root cannot bypass. After the rename the new content stands: the message
+// says it is saved, but not confirmed on disk.
 TEST(SaveParametersTest, FailuresOnTheWayToDiskAreReported)
 {
     const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
@@ -277,7 +282,10 @@ TEST(SaveParametersTest, FailuresOnTheWayToDiskAreReported)
     } cases[] = {
         {"sync succeeds", {}, "", parameterFileBytes(startState())},
         {"sync fails", {"-e", "inject=fdatasync:error=EIO:when=1"}, notSaved, oldBytes},
-        {"folder sync fails", {"-e", "inject=fsync:error=EIO:when=1"}, notSaved, parameterFileBytes(startState())},
+        {"folder sync fails",
+         {"-e", "inject=fsync:error=EIO:when=1"},
+         savedUnconfirmed,
+         parameterFileBytes(startState())},
         {"permissions fail", {"-e", "inject=fchmod:error=EPERM"}, notSaved, oldBytes},
     };
     for (const auto& c : cases) {
@@ -300,6 +308,77 @@ TEST(SaveParametersTest, FailuresOnTheWayToDiskAreReported)
         EXPECT_EQ(readBytes(dir.filePath("Test.RZ10")), c.content);
         EXPECT_EQ(filesUnder(dir.path()), (std::vector<std::string>{"Test.RZ10"}));
     }
+}
+
+// Folders shared by several operators, the file another's: where the folder
+// refuses the replacement (sticky, as shared drop folders are, or not
+// writable) a file the operator may write is written in place, and one the
+// operator may not write stays as it was. Saved by a separate process as
+// another user, nobody; needs root to set that up.
+TEST(SaveParametersTest, SharedFoldersSaveAsTheSystemAllowsTheOperator)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to save as another user";
+    const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        mode_t fileMode;
+        std::string shown;
+        std::string content;
+        uid_t owner; // written in place the file is still root's; a replacement is the saver's
+    } cases[] = {
+        {"sticky folder, file writable by all", 01777, 0666, "", parameterFileBytes(startState()), 0},
+        {"sticky folder, file read-only to others", 01777, 0644, notSaved, oldBytes, 0},
+        {"folder read-only to others, file writable by all", 0755, 0666, "", parameterFileBytes(startState()), 0},
+        {"folder writable by all, file writable by all", 0777, 0666, "", parameterFileBytes(startState()), 65534},
+        {"folder writable by all, file read-only to others", 0777, 0644, notSaved, oldBytes, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString file = dir.filePath("Test.RZ10");
+        ASSERT_TRUE(writeBytes(file, oldBytes));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.folderMode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.fileMode), 0);
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        probe.setProcessEnvironment(environment);
+        probe.start("setpriv",
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", SAVE_PROBE_PATH, dir.filePath("Test")});
+        ASSERT_TRUE(probe.waitForFinished(30000)) << "setpriv is needed for this test";
+        ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        EXPECT_EQ(probe.readAllStandardOutput().toStdString(), c.shown);
+        EXPECT_EQ(readBytes(file), c.content);
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, c.owner);
+        EXPECT_EQ(filesUnder(dir.path()), (std::vector<std::string>{"Test.RZ10"}));
+    }
+}
+
+// A file replaced by root keeps its owner and group, as one written in place
+// would, so that the operator whose file it was may still change it.
+TEST(SaveParametersTest, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("Test.RZ10");
+    ASSERT_TRUE(writeBytes(file, "ProgrammName=Tranchex\r\n"));
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+
+    const ScriptedDialogs operatorAnswers = saveAnsweringYes(dir.filePath("Test"));
+
+    EXPECT_TRUE(operatorAnswers.messages.empty());
+    EXPECT_EQ(readBytes(file), parameterFileBytes(startState()));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
 }
 
 } // namespace

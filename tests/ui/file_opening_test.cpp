@@ -21,6 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 bool writeFile(const QString& path, const std::string& bytes)
@@ -45,10 +50,11 @@ struct WiredWindow {
     }
 
     // Drags one file over the window and drops it; true when the window took it.
-    bool drop(const QString& path)
+    bool drop(const QString& path) { return drop(QUrl::fromLocalFile(path)); }
+    bool drop(const QUrl& url)
     {
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
+        data.setUrls({url});
         const QPoint at(600, 300);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(h.main.window.get(), &enter);
@@ -112,6 +118,45 @@ TEST(FileOpeningTest, ADroppedFileLoadsAsTheLoadButtonDoes)
               QString::fromStdString(saved.beltSpeedText).trimmed().toStdString());
     EXPECT_EQ(w.shown(ControlId::capacityDisplay), QString::fromStdString(saved.capacityText).trimmed().toStdString());
 }
+
+#ifndef Q_OS_WIN
+// A name whose bytes are not UTF-8 (an old archive, a Windows share) opens
+// from the command line and by a drop, whose URL spells the bytes in
+// percent-encoding.
+TEST(FileOpeningTest, ANameThatIsNoUtf8OpensByItsBytes)
+{
+    WorkingFolder folder;
+    CalculatorState saved;
+    initCalculatorState(saved);
+    saved.knifeSpeed = 80;
+    const QByteArray name = QFile::encodeName(folder.path()) + "/bad\xFF\xFE.RZ10";
+    const std::string bytes = parameterFileBytes(saved);
+    const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(handle, 0);
+    ASSERT_EQ(::write(handle, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(handle);
+
+    {
+        std::string program = "tranchex", file = name.toStdString();
+        char* argv[] = {program.data(), file.data()};
+        CalculatorState state;
+        initCalculatorState(state);
+        const CommandLine read = readCommandLine(argumentsOf(2, argv), state);
+        ASSERT_TRUE(read.run);
+        WiredWindow w;
+        w.h.main.events->openFile(read.file);
+        w.h.run();
+        EXPECT_TRUE(w.operatorAnswers.messages.empty()) << w.operatorAnswers.messages.front().text;
+        EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "80") << "named on the command line";
+    }
+    {
+        WiredWindow w;
+        EXPECT_TRUE(w.drop(QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))));
+        EXPECT_TRUE(w.operatorAnswers.messages.empty()) << w.operatorAnswers.messages.front().text;
+        EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "80") << "dropped";
+    }
+}
+#endif
 
 TEST(FileOpeningTest, FieldsTakeNoDroppedText)
 {
