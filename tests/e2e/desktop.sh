@@ -69,6 +69,9 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
+# A command that fails outside a check ends the test (set -e): it says which.
+set -E
+trap 'status=$?; echo "$name: FAILED: \"$BASH_COMMAND\" ended with status $status (line $LINENO)" >&2' ERR
 
 # What the screen showed, for the log of a failed run.
 report_screen() {

@@ -320,6 +320,13 @@ TEST(SaveParametersTest, SharedFoldersSaveAsTheSystemAllowsTheOperator)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to save as another user";
     const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
+    // A copy of the probe where nobody may run it, wherever the build is.
+    QTemporaryDir probeFolder;
+    ASSERT_TRUE(probeFolder.isValid());
+    const QString probePath = probeFolder.filePath("save_probe");
+    ASSERT_TRUE(QFile::copy(SAVE_PROBE_PATH, probePath));
+    ASSERT_EQ(::chmod(QFile::encodeName(probeFolder.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(probePath).constData(), 0755), 0);
     const struct {
         const char* name;
         mode_t folderMode;
@@ -346,8 +353,7 @@ TEST(SaveParametersTest, SharedFoldersSaveAsTheSystemAllowsTheOperator)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
         probe.setProcessEnvironment(environment);
-        probe.start("setpriv",
-                    {"--reuid=65534", "--regid=65534", "--clear-groups", SAVE_PROBE_PATH, dir.filePath("Test")});
+        probe.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", probePath, dir.filePath("Test")});
         ASSERT_TRUE(probe.waitForFinished(30000)) << "setpriv is needed for this test";
         ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
         EXPECT_EQ(probe.readAllStandardOutput().toStdString(), c.shown);
