@@ -20,3 +20,15 @@ function(tranchex_msi_version release out)
   endif()
   set(${out} "${major}.${minor}.${place}" PARENT_SCOPE)
 endfunction()
+
+# The installer's UpgradeCode, the same for every release: it ties them
+# together as one product family.
+set(TRANCHEX_UPGRADE_CODE 01519F8C-7216-43C9-AFF2-52A94ACB8DFE)
+
+# One ProductCode per release, derived from the UpgradeCode and the
+# installer's version, so that every build of a release names the same
+# product and every release another.
+function(tranchex_msi_product_code msi_version out)
+  string(UUID code NAMESPACE ${TRANCHEX_UPGRADE_CODE} NAME "Tranchex ${msi_version}" TYPE SHA1 UPPER)
+  set(${out} "${code}" PARENT_SCOPE)
+endfunction()
