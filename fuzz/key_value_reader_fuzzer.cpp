@@ -1,7 +1,9 @@
 // The key=value reader alone, on bytes in memory, fast enough for millions
 // of inputs: the eight keys the load asks for and a few others, each group
 // found in the reader's one pass, checked against the plain reading; then
-// each key found by a pass of its own must give the same value.
+// one key of each group, chosen by the input, found by a pass of its own
+// must give the same value (a pass for every key would cost more than all
+// the rest on long inputs, and the path is the same for every key).
 #include "reader_model.h"
 
 #include "params/parameter_file.h"
@@ -27,10 +29,10 @@ void checkKeys(const std::string& bytes, const FileModel& model, const std::vect
         FUZZ_CHECK(key != std::end(fixedKeys));
         checkKey(reader, model, lookup, model.byteOrderMark ? key->inUtf8 : lookup);
     }
-    KeyValueReader onePassEach;
-    onePassEach.read(bytes);
-    for (const std::string& key : keys)
-        FUZZ_CHECK(onePassEach.readText(key, "\x01missing") == reader.readText(key, "\x01missing"));
+    KeyValueReader onePass;
+    onePass.read(bytes);
+    const std::string& key = keys[bytes.size() % keys.size()];
+    FUZZ_CHECK(onePass.readText(key, "\x01missing") == reader.readText(key, "\x01missing"));
 }
 
 } // namespace
