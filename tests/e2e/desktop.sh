@@ -99,6 +99,7 @@ report_screen() {
 }
 
 fail() {
+  trap - ERR # what the report runs may fail: only the failure counts
   echo "$name: FAILED: $*" >&2
   [ -n "${DISPLAY:-}" ] && report_screen >&2
   exit 1
@@ -328,3 +329,24 @@ program_has() {
   seen=$(python3 "$e2e_dir/wayland_log.py" "$work/app.log" "$@") || status=$?
   return "$status"
 }
+
+# make_wine_prefix: makes the wine prefix $WINEPREFIX with $wine64 and waits
+# until $wineserver is done with it; sets prefix_made for the clean-up. Wine
+# makes a new prefix on its first start, before it runs what it was asked
+# to; under load that run of wineboot sometimes fails once the prefix is
+# complete ("ShellExecuteEx failed: Internal error"), so the prefix's own
+# files and wine's report of it decide, not that exit status.
+make_wine_prefix() {
+  echo "$name: making the prefix $WINEPREFIX"
+  prefix_made=1
+  local status=0
+  timeout 300 "$wine64" wineboot --init >"$work/wineboot.log" 2>&1 || status=$?
+  timeout 120 "$wineserver" -w || fail "wineboot did not finish"
+  if [ ! -f "$WINEPREFIX/system.reg" ] || [ ! -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] ||
+     ! grep -q 'has been updated' "$work/wineboot.log"; then
+    cat "$work/wineboot.log" >&2
+    fail "wineboot --init (status $status) made no complete prefix"
+  fi
+  [ "$status" -eq 0 ] || echo "$name: wineboot ended with status $status once the prefix was complete"
+}
+
