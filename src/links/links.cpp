@@ -5,14 +5,36 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <filesystem>
 #include <system_error>
 
+// After the standard headers, whose std::min and std::max its macros would break.
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 namespace {
 
 const char* const mailSubject = "Mail via VELTAR Tranchex";
+
+// The document's viewer starts in the document's own folder. Windows is
+// told so (Qt's openUrl leaves the viewer in this program's working folder);
+// elsewhere the desktop's opener (xdg-open, the portal) chooses.
+void openDocument(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const std::wstring file = QDir::toNativeSeparators(path).toStdWString();
+    const std::wstring folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdWString();
+    ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, folder.c_str(), SW_SHOWNORMAL);
+#else
+    openWithDesktop(path);
+#endif
+}
 
 } // namespace
 
@@ -73,7 +95,7 @@ QString openInfoDocument(const CalculatorState& state, const QString& infoFolder
     request.filterLabel = "Acrobat Reader PDF-File (*.pdf)";
     const QString chosenDocumentPath = dialogs.chooseOpenFile(request);
     if (!chosenDocumentPath.isEmpty())
-        openWithDesktop(chosenDocumentPath);
+        openDocument(chosenDocumentPath);
     return chosenDocumentPath;
 }
 

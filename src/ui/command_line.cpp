@@ -28,7 +28,30 @@ const char* const qtValueOptions[] = {"platform",        "platformpluginpath",
                                       "ncols",           "cmap"};
 const char* const qtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+#ifdef Q_OS_WIN
+// A GUI program has no console of its own: started from cmd or PowerShell,
+// its help, version and errors go to the console it was started from. A
+// stream that already goes somewhere (a file, a pipe) stays there, and
+// started from Explorer or the Start menu there is no console to join.
+void reachConsole(std::FILE* stream, DWORD standardHandle)
+{
+    const HANDLE handle = GetStdHandle(standardHandle);
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN)
+        return;
+    static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0;
+    if (attached && std::freopen("CONOUT$", "w", stream) == nullptr)
+        return; // nowhere to write, as before
+}
+#endif
+
+void print(std::FILE* stream, const QString& text)
+{
+#ifdef Q_OS_WIN
+    reachConsole(stream, stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+#endif
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
 
 const QString program = QStringLiteral("tranchex");
 

@@ -350,3 +350,7 @@ make_wine_prefix() {
   [ "$status" -eq 0 ] || echo "$name: wineboot ended with status $status once the prefix was complete"
 }
 
+# winpath FILE: the Windows name of a file here; a new wine prefix maps
+# drive Z: to /. Made here, not asked of wine's winepath while other wine
+# programs run.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
