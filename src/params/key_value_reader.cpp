@@ -150,6 +150,33 @@ std::optional<std::string> readRegularFile(const QString& path, std::size_t limi
     return content;
 }
 
+} // namespace
+
+std::string readFileStart(const QString& path, std::size_t count)
+{
+    const int handle = openForReading(path);
+    if (handle < 0)
+        return {};
+    std::string start(count, '\0');
+    std::size_t used = 0;
+    FileStatus info{};
+    if (statusOf(handle, info) && isRegularFile(info)) {
+        while (used < count) {
+            const long long got = readSome(handle, start.data() + used, count - used);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            used += static_cast<std::size_t>(got);
+        }
+    }
+    closeFile(handle);
+    start.resize(used);
+    return start;
+}
+
+namespace {
+
 // Where the next line break (CR or LF) is, found a block at a time: one
 // search for each of the two, kept until the line search passes it, where
 // looking for either byte at once would test every byte against both.

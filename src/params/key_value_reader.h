@@ -51,3 +51,8 @@ private:
     // by scanning it, so a file of many short lines costs no more than its size.
     std::string content;
 };
+
+// The first count bytes of a regular file (fewer when it is shorter), read
+// as the reader opens files: without blocking, by the name's bytes. Empty
+// for anything else or on any failure.
+std::string readFileStart(const QString& path, std::size_t count);

@@ -32,3 +32,11 @@ SaveOutcome writeParameterFile(const CalculatorState& state, const QString& base
     return saveAtomically(basePath + QLatin1Char('.') + QString::fromStdString(state.machineType),
                           QByteArray::fromStdString(parameterFileBytes(state)));
 }
+
+bool beginsAsParameterFile(std::string_view start)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (start.substr(0, mark.size()) == mark)
+        start.remove_prefix(mark.size());
+    return start.substr(0, parameterKey::programName.size() + 1) == parameterKey::programName + "=";
+}

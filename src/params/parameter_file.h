@@ -3,6 +3,7 @@
 #include "platform/atomic_save.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QString;
@@ -28,3 +29,8 @@ std::string parameterFileBytes(const CalculatorState& state);
 
 // Writes basePath + "." + machineType, as saveAtomically says.
 [[nodiscard]] SaveOutcome writeParameterFile(const CalculatorState& state, const QString& basePath);
+
+// Whether a file's first bytes are those the desktop types a parameter file
+// by: "ProgrammName=", after a UTF-8 byte-order mark or none.
+bool beginsAsParameterFile(std::string_view start);
+constexpr std::size_t parameterFileMagicBytes = 16;

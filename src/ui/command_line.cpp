@@ -4,6 +4,7 @@
 #include "platform/file_names.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -11,7 +12,9 @@
 #include <shellapi.h>
 #endif
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -44,16 +47,30 @@ void reachConsole(std::FILE* stream, DWORD standardHandle)
 }
 #endif
 
-void print(std::FILE* stream, const QString& text)
+// True when the whole text reached the stream.
+bool print(std::FILE* stream, const QString& text)
 {
 #ifdef Q_OS_WIN
     reachConsole(stream, stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
 #endif
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written && std::ferror(stream) == 0;
 }
 
 const QString program = QStringLiteral("tranchex");
+
+// The help or the version on standard output. A write that fails (a full
+// disk, a closed pipe) is said on standard error, with exit status 1, so a
+// script does not take an empty answer for one.
+CommandLine answer(const QString& text)
+{
+    if (print(stdout, text))
+        return {false, 0, {}};
+    const int error = errno;
+    print(stderr, program + QStringLiteral(": cannot write to standard output: ")
+                      + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('\n'));
+    return {false, 1, {}};
+}
 
 // Said on standard error with the way to the help; exit status 2.
 CommandLine usageError(const QString& text)
@@ -125,17 +142,20 @@ CommandLine readCommandLine(const QStringList& arguments, const CalculatorState&
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
-        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program));
-        return {false, 0, {}};
+        return answer(parser.helpText().replace(QStringLiteral("<executable_name>"), program));
     }
-    if (parser.isSet(version)) {
-        print(stdout, QString::fromStdString(state.programName + " " + state.programVersion) + QLatin1Char('\n'));
-        return {false, 0, {}};
-    }
+    if (parser.isSet(version))
+        return answer(QString::fromStdString(state.programName + " " + state.programVersion) + QLatin1Char('\n'));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usageError(QStringLiteral("one file at most, not ") + QString::number(files.size()));
     if (!files.isEmpty())
         result.file = files.constFirst();
+    // Launchers that pass URIs hand a file as a file: URL.
+    if (result.file.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        result.file = localFileName(QUrl(result.file));
+        if (result.file.isEmpty())
+            return usageError(QStringLiteral("not a file of this computer: ") + files.constFirst());
+    }
     return result;
 }

@@ -14,8 +14,10 @@ struct CommandLine {
 };
 
 // arguments: the program's arguments, the program's name first. Prints the
-// help, the version or the error itself. Qt's own options (-platform NAME,
-// -style NAME, ...) are accepted and left for the application.
+// help, the version or the error itself (status 0, or 1 when standard output
+// cannot be written; 2 for a usage error). A file: URL, as launchers hand
+// files, names its local file. Qt's own options (-platform NAME, -style
+// NAME, ...) are accepted and left for the application.
 CommandLine readCommandLine(const QStringList& arguments, const CalculatorState& state);
 
 QStringList argumentsOf(int argc, char* argv[]);

@@ -1,5 +1,7 @@
 #include "ui/file_drops.h"
 
+#include "params/key_value_reader.h"
+#include "params/parameter_file.h"
 #include "platform/file_names.h"
 
 #include <QDropEvent>
@@ -44,15 +46,26 @@ public:
     }
 
 private:
-    QString droppedFile(const QMimeData* data) const
+    // A parameter file as the desktop types one: by its name or by how it
+    // begins; the load's own checks decide the rest.
+    QString droppedFile(const QMimeData* data)
     {
         if (!data || data->urls().size() != 1)
             return {};
         const QString path = localFileName(data->urls().constFirst());
-        return path.endsWith(suffix_, Qt::CaseInsensitive) ? path : QString();
+        if (path.isEmpty() || path.endsWith(suffix_, Qt::CaseInsensitive))
+            return path;
+        // Asked again at every move of the drag: read once a file.
+        if (path != typedPath_) {
+            typedPath_ = path;
+            typedByContent_ = beginsAsParameterFile(readFileStart(path, parameterFileMagicBytes));
+        }
+        return typedByContent_ ? path : QString();
     }
 
     QString suffix_;
+    QString typedPath_;
+    bool typedByContent_ = false;
     std::function<void(const QString&)> onDrop_;
 };
 

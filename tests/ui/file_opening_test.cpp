@@ -90,7 +90,7 @@ TEST(FileOpeningTest, ADroppedFileLoadsAsTheLoadButtonDoes)
     const QString foreign = QDir(folder.path()).filePath("Fremd.RZ10");
     ASSERT_TRUE(writeFile(foreign, "ProgrammName=Anderes\r\n"));
     const QString text = QDir(folder.path()).filePath("Notiz.txt");
-    ASSERT_TRUE(writeFile(text, parameterFileBytes(saved)));
+    ASSERT_TRUE(writeFile(text, "Messer=80\r\n"));
 
     WiredWindow w;
     EXPECT_FALSE(w.drop(text)) << "a file of another type was taken";
@@ -158,6 +158,28 @@ TEST(FileOpeningTest, ANameThatIsNoUtf8OpensByItsBytes)
 }
 #endif
 
+// The desktop types a file by how it begins, whatever its name: such a file
+// is taken too, and loads or is refused by the load's own checks.
+TEST(FileOpeningTest, AFileTypedByItsContentIsTakenWhateverItsName)
+{
+    WorkingFolder folder;
+    CalculatorState saved;
+    initCalculatorState(saved);
+    saved.knifeSpeed = 80;
+    const QString named = QDir(folder.path()).filePath("Produkt-Sicherung");
+    ASSERT_TRUE(writeFile(named, parameterFileBytes(saved)));
+    const QString marked = QDir(folder.path()).filePath("Fremd.txt");
+    ASSERT_TRUE(writeFile(marked, "\xEF\xBB\xBFProgrammName=Anderes\r\n"));
+
+    WiredWindow w;
+    EXPECT_TRUE(w.drop(marked));
+    ASSERT_EQ(w.operatorAnswers.messages.size(), 1u);
+    EXPECT_EQ(w.operatorAnswers.messages.front().text.rfind("Programmname nicht korrekt!", 0), 0u);
+    EXPECT_TRUE(w.drop(named));
+    EXPECT_EQ(w.operatorAnswers.messages.size(), 1u) << "a good file showed a message";
+    EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "80");
+}
+
 TEST(FileOpeningTest, FieldsTakeNoDroppedText)
 {
     WiredWindow w;
@@ -223,6 +245,9 @@ TEST(CommandLineTest, AnswersOrStartsAsAsked)
         {{"tranchex", "--version"}, false, 0, {}},
         {{"tranchex", "--bogus"}, false, 2, {}},
         {{"tranchex", "a.RZ10", "b.RZ10"}, false, 2, {}},
+        // As launchers that pass URIs hand files.
+        {{"tranchex", "file:///tmp/Produkt.RZ10"}, true, 0, "/tmp/Produkt.RZ10"},
+        {{"tranchex", "file:///tmp/Caf%C3%A9%20neu.RZ10"}, true, 0, u8"/tmp/Café neu.RZ10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
