@@ -70,8 +70,11 @@ cleanup() {
 }
 trap cleanup EXIT
 # A command that fails outside a check ends the test (set -e): it says which.
+# Said by the test's own shell only: inside a command substitution a check
+# may fail as it polls.
 set -E
-trap 'status=$?; echo "$name: FAILED: \"$BASH_COMMAND\" ended with status $status (line $LINENO)" >&2' ERR
+trap 'status=$?; [ "$BASH_SUBSHELL" -ne 0 ] ||
+  echo "$name: FAILED: \"$BASH_COMMAND\" ended with status $status (line $LINENO)" >&2' ERR
 
 # What the screen showed, for the log of a failed run.
 report_screen() {
