@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimBlanks(std::string_view text)
@@ -109,26 +107,60 @@ long long readSome(int handle, char* data, std::size_t size) { return ::read(han
 void closeFile(int handle) { ::close(handle); }
 #endif
 
-// The whole content of a regular file of at most maxContentBytes, or nothing.
-// Checked on the open handle, not by name beforehand, so nothing can be
-// swapped in between.
+// A regular file open for reading, checked on the open handle, not by name
+// beforehand, so nothing can be swapped in between; closed when it goes.
+class RegularFile {
+public:
+    explicit RegularFile(const QString& path) : handle_(openForReading(path))
+    {
+        if (handle_ >= 0 && (!statusOf(handle_, info_) || !isRegularFile(info_))) {
+            closeFile(handle_);
+            handle_ = -1;
+        }
+    }
+    ~RegularFile()
+    {
+        if (handle_ >= 0)
+            closeFile(handle_);
+    }
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool isOpen() const { return handle_ >= 0; }
+    long long claimedSize() const { return static_cast<long long>(info_.st_size); }
+
+    // Reads until size bytes are there or the file ends: how many, or -1.
+    long long read(char* data, std::size_t size)
+    {
+        std::size_t used = 0;
+        while (used < size) {
+            const long long got = readSome(handle_, data + used, size - used);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return -1;
+            if (got == 0)
+                break;
+            used += static_cast<std::size_t>(got);
+        }
+        return static_cast<long long>(used);
+    }
+
+private:
+    int handle_;
+    FileStatus info_{};
+};
+
+// The whole content of a regular file of at most limit bytes, or nothing.
 std::optional<std::string> readRegularFile(const QString& path, std::size_t limit)
 {
-    const int handle = openForReading(path);
-    if (handle < 0)
-        return std::nullopt;
-    struct Closer {
-        int handle;
-        ~Closer() { closeFile(handle); }
-    } closer{handle};
-    FileStatus info{};
-    if (!statusOf(handle, info) || !isRegularFile(info) || info.st_size < 0
-        || static_cast<std::uintmax_t>(info.st_size) > limit)
+    RegularFile file(path);
+    if (!file.isOpen() || file.claimedSize() < 0 || static_cast<std::uintmax_t>(file.claimedSize()) > limit)
         return std::nullopt;
 
     // One byte beyond the size it claims, so the end is seen without growing;
     // files that claim no size (/proc) grow in steps up to the limit.
-    std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::string content(static_cast<std::size_t>(file.claimedSize()) + 1, '\0');
     std::size_t used = 0;
     for (;;) {
         if (used == content.size()) {
@@ -136,15 +168,12 @@ std::optional<std::string> readRegularFile(const QString& path, std::size_t limi
                 return std::nullopt; // cut short, a number at the cut would read as another
             content.resize(std::min(std::max<std::size_t>(2 * used, 4096), limit + 1));
         }
-        const long long got = readSome(handle, content.data() + used, content.size() - used);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const long long got = file.read(content.data() + used, content.size() - used);
+        if (got < 0)
             return std::nullopt;
-        }
         used += static_cast<std::size_t>(got);
+        if (used < content.size())
+            break; // the end
     }
     content.resize(used);
     return content;
@@ -154,24 +183,10 @@ std::optional<std::string> readRegularFile(const QString& path, std::size_t limi
 
 std::string readFileStart(const QString& path, std::size_t count)
 {
-    const int handle = openForReading(path);
-    if (handle < 0)
-        return {};
+    RegularFile file(path);
     std::string start(count, '\0');
-    std::size_t used = 0;
-    FileStatus info{};
-    if (statusOf(handle, info) && isRegularFile(info)) {
-        while (used < count) {
-            const long long got = readSome(handle, start.data() + used, count - used);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            used += static_cast<std::size_t>(got);
-        }
-    }
-    closeFile(handle);
-    start.resize(used);
+    const long long got = file.isOpen() ? file.read(start.data(), count) : -1;
+    start.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return start;
 }
 
@@ -266,9 +281,9 @@ void KeyValueReader::read(std::string bytes, const std::vector<std::string>& key
     if (bytes.size() > maxContentBytes)
         return;
     content = std::move(bytes);
-    if (std::string_view(content).substr(0, byteOrderMark.size()) == byteOrderMark) {
+    if (std::string_view(content).substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark) {
         utf8 = true;
-        content.erase(0, byteOrderMark.size());
+        content.erase(0, utf8ByteOrderMark.size());
     }
     indexedKeys = keys;
     std::vector<std::string> wanted;

@@ -8,6 +8,10 @@
 
 class QString;
 
+// What a file that holds UTF-8 may begin with, and parameter files written
+// elsewhere sometimes do.
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Reads key=value text files as hand-edited parameter files must be accepted:
 // any line breaks, a UTF-8 byte-order mark, blanks around "=", comment lines
 // and keys in any letter case. Keys after the first group line are never

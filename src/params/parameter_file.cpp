@@ -35,8 +35,7 @@ SaveOutcome writeParameterFile(const CalculatorState& state, const QString& base
 
 bool beginsAsParameterFile(std::string_view start)
 {
-    constexpr std::string_view mark = "\xEF\xBB\xBF";
-    if (start.substr(0, mark.size()) == mark)
-        start.remove_prefix(mark.size());
+    if (start.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
+        start.remove_prefix(utf8ByteOrderMark.size());
     return start.substr(0, parameterKey::programName.size() + 1) == parameterKey::programName + "=";
 }

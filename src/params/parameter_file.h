@@ -1,5 +1,6 @@
 #pragma once
 
+#include "params/key_value_reader.h"
 #include "platform/atomic_save.h"
 
 #include <string>
@@ -33,4 +34,5 @@ std::string parameterFileBytes(const CalculatorState& state);
 // Whether a file's first bytes are those the desktop types a parameter file
 // by: "ProgrammName=", after a UTF-8 byte-order mark or none.
 bool beginsAsParameterFile(std::string_view start);
-constexpr std::size_t parameterFileMagicBytes = 16;
+// As many bytes as that takes: the mark, the key and "=".
+inline const std::size_t parameterFileMagicBytes = utf8ByteOrderMark.size() + parameterKey::programName.size() + 1;

@@ -6,60 +6,36 @@ namespace {
 
 constexpr char16_t escapedByteBase = 0xDC00;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+bool isEscapedByte(char16_t unit) { return unit >= escapedByteBase + 0x80 && unit <= escapedByteBase + 0xFF; }
 
-// Length of the well-formed UTF-8 sequence at data[0], or 0: no overlong
-// forms, no surrogates, nothing beyond U+10FFFF.
+// The well-formed UTF-8 sequences of the Unicode standard (its table 3-7):
+// no overlong forms, no surrogates, nothing beyond U+10FFFF.
+struct SequenceForm {
+    unsigned char leadLow, leadHigh, secondLow, secondHigh;
+    qsizetype length;
+};
+constexpr SequenceForm sequenceForms[] = {
+    {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3},
+    {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+};
+
+// Length of the well-formed UTF-8 sequence at data[0], or 0.
 qsizetype sequenceLength(const unsigned char* data, qsizetype available)
 {
-    const unsigned char lead = data[0];
-    if (lead < 0x80u)
+    if (data[0] < 0x80u)
         return 1;
-    qsizetype length = 0;
-    unsigned char low = 0x80u, high = 0xBFu; // the second byte's range
-    if (lead >= 0xC2u && lead <= 0xDFu) {
-        length = 2;
-    } else if (lead >= 0xE0u && lead <= 0xEFu) {
-        length = 3;
-        if (lead == 0xE0u)
-            low = 0xA0u;
-        else if (lead == 0xEDu)
-            high = 0x9Fu;
-    } else if (lead >= 0xF0u && lead <= 0xF4u) {
-        length = 4;
-        if (lead == 0xF0u)
-            low = 0x90u;
-        else if (lead == 0xF4u)
-            high = 0x8Fu;
-    } else {
-        return 0;
-    }
-    if (available < length || data[1] < low || data[1] > high)
-        return 0;
-    for (qsizetype i = 2; i < length; ++i) {
-        if (!isContinuation(data[i]))
+    for (const SequenceForm& form : sequenceForms) {
+        if (data[0] < form.leadLow || data[0] > form.leadHigh)
+            continue;
+        if (available < form.length || data[1] < form.secondLow || data[1] > form.secondHigh)
             return 0;
+        for (qsizetype i = 2; i < form.length; ++i) {
+            if ((data[i] & 0xC0u) != 0x80u)
+                return 0;
+        }
+        return form.length;
     }
-    return length;
-}
-
-void appendUtf8(QByteArray& bytes, char32_t code)
-{
-    if (code < 0x80) {
-        bytes += static_cast<char>(code);
-    } else if (code < 0x800) {
-        bytes += static_cast<char>(0xC0 | (code >> 6));
-        bytes += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (code >> 12));
-        bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xF0 | (code >> 18));
-        bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    return 0;
 }
 
 } // namespace
@@ -69,36 +45,41 @@ QString fileNameFromBytes(QByteArrayView bytes)
     QString name;
     name.reserve(bytes.size());
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    qsizetype runStart = 0; // of the well-formed bytes not yet decoded
     for (qsizetype at = 0; at < bytes.size();) {
         const qsizetype length = sequenceLength(data + at, bytes.size() - at);
-        if (length == 0) {
-            name += QChar(static_cast<char16_t>(escapedByteBase + data[at]));
-            ++at;
+        if (length > 0) {
+            at += length;
             continue;
         }
-        name += QString::fromUtf8(bytes.data() + at, length);
-        at += length;
+        name += QString::fromUtf8(bytes.sliced(runStart, at - runStart));
+        name += QChar(static_cast<char16_t>(escapedByteBase + data[at]));
+        runStart = ++at;
     }
+    name += QString::fromUtf8(bytes.sliced(runStart));
     return name;
 }
 
 QByteArray fileNameBytes(const QString& name)
 {
+    // Qt writes everything but the kept bytes; a lone surrogate of any other
+    // kind, which no name decoded here holds, becomes what Qt makes of it.
     QByteArray bytes;
     bytes.reserve(name.size());
+    qsizetype runStart = 0;
     for (qsizetype at = 0; at < name.size(); ++at) {
         const char16_t unit = name.at(at).unicode();
-        if (QChar::isHighSurrogate(unit) && at + 1 < name.size() && QChar::isLowSurrogate(name.at(at + 1).unicode())) {
-            appendUtf8(bytes, QChar::surrogateToUcs4(unit, name.at(at + 1).unicode()));
-            ++at;
-        } else if (unit >= escapedByteBase + 0x80 && unit <= escapedByteBase + 0xFF) {
-            bytes += static_cast<char>(unit - escapedByteBase);
-        } else if (QChar::isSurrogate(unit)) {
-            appendUtf8(bytes, QChar::ReplacementCharacter); // no name decoded here holds one
-        } else {
-            appendUtf8(bytes, unit);
+        if (QChar::isHighSurrogate(unit) && at + 1 < name.size() && name.at(at + 1).isLowSurrogate()) {
+            ++at; // a character beyond 16 bits, whose second half may look like a kept byte
+            continue;
         }
+        if (!isEscapedByte(unit))
+            continue;
+        bytes += QStringView(name).sliced(runStart, at - runStart).toUtf8();
+        bytes += static_cast<char>(unit - escapedByteBase);
+        runStart = at + 1;
     }
+    bytes += QStringView(name).sliced(runStart).toUtf8();
     return bytes;
 }
 

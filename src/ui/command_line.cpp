@@ -42,8 +42,9 @@ void reachConsole(std::FILE* stream, DWORD standardHandle)
     if (handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN)
         return;
     static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0;
-    if (attached && std::freopen("CONOUT$", "w", stream) == nullptr)
-        return; // nowhere to write, as before
+    // Where it cannot be reopened the stream writes nowhere, as before.
+    if (attached)
+        static_cast<void>(std::freopen("CONOUT$", "w", stream));
 }
 #endif
 

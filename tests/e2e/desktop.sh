@@ -283,15 +283,17 @@ start_program() {
   app_pid=$!
 }
 
+# Under wine: the main window activated by a click on its machine picture,
+# which does nothing (activate_by_click says why). Its place in points; a
+# test at another scale sets it anew.
+main_picture=(630 330)
+activate_by_picture() { activate_by_click "$1" "${main_picture[@]}"; }
+
 # Closes the main window with Alt+F4 as an operator does; the program must
-# end on its own with status 0. A test may activate the window its own way
-# (activate_main WINDOW).
+# end on its own with status 0. The window is activated by
+# $close_activation (activate unless a test sets another).
 close_and_expect_success() {
-  if declare -F activate_main >/dev/null; then
-    activate_main "$1"
-  else
-    activate "$1"
-  fi
+  "${close_activation:-activate}" "$1"
   xdotool key --clearmodifiers alt+F4
   local deadline=$((SECONDS + step_timeout))
   while kill -0 "$app_pid" 2>/dev/null; do

@@ -37,9 +37,8 @@ def read(path):
             m = EVENT.match(line)
             if not m:
                 continue
-            request, interface, _, message, args = m.groups()
-            object_id = m.group(3)
-            args = arguments(args)
+            request, interface, object_id, message, text = m.groups()
+            args = arguments(text)
             if request:
                 if interface == "xdg_wm_base" and message == "get_xdg_surface" and len(args) == 2:
                     new = re.search(r"xdg_surface@(\d+)", args[0])
@@ -53,7 +52,7 @@ def read(path):
                     surface = toplevel_to_surface.get(object_id)
                     if surface:
                         # A title may hold commas: take the whole argument text.
-                        titles[surface] = m.group(5).strip()[1:-1]
+                        titles[surface] = text.strip()[1:-1]
                 continue
             if interface == "wl_pointer":
                 if message == "enter" and len(args) == 4:

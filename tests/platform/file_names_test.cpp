@@ -21,6 +21,7 @@ TEST(FileNamesTest, EveryNameKeepsItsBytes)
         {"accents", "Caf\xC3\xA9.RZ10", true},
         {"Cyrillic", "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB4\xD1\x83\xD0\xBA\xD1\x82.RZ10", true},
         {"beyond 16 bits", "\xF0\x9F\x94\xAA.RZ10", true},
+        {"beyond 16 bits, its second half like a kept byte", "\xF0\x90\x82\x80.RZ10", true},
         {"bytes that are no UTF-8", "bad\xFF\xFE.RZ10", false},
         {"Windows-1252", "Caf\xE9.RZ10", false},
         {"overlong slash",
