@@ -3,6 +3,7 @@
 #include "startup_probe.h"
 
 #include "core/calculator_state.h"
+#include "platform/font_warm_up.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -10,11 +11,13 @@
 int main(int argc, char* argv[])
 {
     CalculatorState state;
+    FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     initCalculatorState(state);
 
     MainWindow main;
     const Pictures pictures = loadPictures();
+    fontConfig.wait();
     buildMainWindow(main, state, pictures);
     const int status = startup_probe::runUntilPainted(main.window.get());
 

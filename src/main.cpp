@@ -1,4 +1,5 @@
 #include "core/calculator_state.h"
+#include "platform/font_warm_up.h"
 #include "ui/command_line.h"
 #include "ui/commands.h"
 #include "ui/dispatch.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     if (!commandLine.run)
         return commandLine.exitStatus;
 
+    // Once the command line is read: its answers need no fonts.
+    FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     // Lets the desktop match the window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.veltar.Tranchex"));
@@ -26,6 +29,7 @@ int main(int argc, char* argv[])
 
     MainWindow main;
     const Pictures pictures = loadPictures();
+    fontConfig.wait();
     buildMainWindow(main, state, pictures);
     const Commands commands = makeCommands(main, state, qtDialogs(main.window.get()));
     addKeyboardCommands(main);
