@@ -1,11 +1,16 @@
-// What the conversions make of many decimal texts, written so that the Linux
-// build and the Windows build can be compared byte for byte (run-under-wine):
+// What the conversions make of many decimal texts and what the calculation
+// makes of many inputs, written so that two platforms' builds can be
+// compared byte for byte (compare-conversions):
 //   conversion_table --texts FILE    writes the texts, each ended by a NUL byte
-//   conversion_table FILE RESULTS    reads such texts, writes one line each
-// Only the Linux build writes texts: the halfway points need glibc's printing.
+//   conversion_table FILE RESULTS    reads such texts, writes one line each,
+//                                    then one line for each set of inputs
+// Only the native build writes texts: the halfway points need glibc's printing.
 
+#include "core/calculator_state.h"
 #include "core/conversions.h"
+#include "core/recalculate.h"
 
+#include "composed_inputs.h"
 #include "decimal_texts.h"
 
 #include <charconv>
@@ -66,6 +71,33 @@ std::string results(const std::string& text)
            + integerText(parseInteger(text)) + "\n";
 }
 
+// Every slice thickness, blade count and knife speed the window allows,
+// with the product loads taken in turn: the belt speed and capacity with
+// their texts. A contracted or reordered operation changes some of them.
+std::string calculationLines()
+{
+    CalculatorState state;
+    initCalculatorState(state);
+    const std::vector<double> loads = composedProductLoads();
+    std::size_t next = 0;
+    std::string lines;
+    for (const double thickness : composedSliceThicknesses()) {
+        for (std::int32_t blades = state.bladeCountMin; blades <= state.bladeCountMax; ++blades) {
+            for (std::int32_t knife = state.knifeSpeedMin; knife <= state.knifeSpeedMax; ++knife) {
+                state.sliceThickness = thickness;
+                state.bladeCount = blades;
+                state.knifeSpeed = knife;
+                state.productOnBelt = loads[next++ % loads.size()];
+                recalculate(state);
+                lines += integerText(state.beltSpeed) + " " + integerText(state.capacity) + " "
+                         + integerText(state.noBeltSpeed) + " '" + state.beltSpeedText + "' '" + state.capacityText
+                         + "'\n";
+            }
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,5 +121,6 @@ int main(int argc, char** argv)
     std::string lines;
     for (std::size_t start = 0, end = 0; (end = texts.find('\0', start)) != std::string::npos; start = end + 1)
         lines += results(texts.substr(start, end - start));
+    lines += calculationLines();
     return writeFile(argv[2], lines) ? 0 : 1;
 }

@@ -1,3 +1,5 @@
+#include "composed_inputs.h"
+
 #include "core/calculator_state.h"
 #include "core/conversions.h"
 #include "core/input_rules.h"
@@ -27,36 +29,6 @@ long long plainBeltSpeed(double sliceThickness, int bladeCount, int knifeSpeed)
     const double revolutions = 391.4 * knifeSpeed / 50;
     const double q = sliceThickness * bladeCount * revolutions / 1000 * 50 / 8.69;
     return std::llrint(q); // the default rounding mode takes halves to even
-}
-
-// Slice thicknesses exactly as the input rules compose them from field and slider.
-std::vector<double> composedSliceThicknesses()
-{
-    CalculatorState state;
-    initCalculatorState(state);
-    std::vector<double> values;
-    for (int whole = 1; whole <= 148; ++whole) {
-        for (int tenths = 0; tenths <= 9 && !(whole == 148 && tenths > 0); ++tenths) {
-            applySliceThickness(state, integerText(whole), tenths, EventType::click);
-            values.push_back(state.sliceThickness);
-        }
-    }
-    return values;
-}
-
-// Product loads exactly as the input rules compose them from field and slider.
-std::vector<double> composedProductLoads()
-{
-    CalculatorState state;
-    initCalculatorState(state);
-    std::vector<double> loads;
-    for (int whole = 1; whole <= 20; ++whole) {
-        for (int tenths = 0; tenths <= 9 && !(whole == 20 && tenths > 0); ++tenths) {
-            applyProductOnBelt(state, integerText(whole), tenths, EventType::click);
-            loads.push_back(state.productOnBelt);
-        }
-    }
-    return loads;
 }
 
 TEST(BeltSpeedSweepTest, EveryInputCombinationFollowsTheFormula)

@@ -1,6 +1,8 @@
 """Drives the running program through AT-SPI as assistive technology does.
 
 Usage: atspi_operator.py SAVE_PATH_WITHOUT_EXTENSION
+       atspi_operator.py --shows BELT_SPEED CAPACITY
+The second only waits until the result displays show those texts.
 Exits non-zero with a message on the first check that fails.
 """
 import struct
@@ -95,15 +97,39 @@ def expect(what, seen, wanted):
         fail("%s: expected %r, got %r" % (what, wanted, seen))
 
 
+BELT = "Bandgeschwindigkeit / Belt-Speed"
+CAPACITY = "~Kapazit\u00e4t / ~Capacity (kg/h)"
+
+
+def main_window():
+    app = wait_until("the program on the accessibility bus", application)
+    return app, wait_until("the main window", lambda: app.getChildAtIndex(0))
+
+
+def shows(wanted_belt, wanted_capacity):
+    _, window = main_window()
+    belt = need(window, "text", BELT)
+    capacity = need(window, "text", CAPACITY)
+    seen = []
+    def shown():
+        seen[:] = [text_of(belt), text_of(capacity)]
+        return seen == [wanted_belt, wanted_capacity]
+    deadline = time.monotonic() + TIMEOUT
+    while not shown():
+        if time.monotonic() >= deadline:
+            fail("the displays show %r, not %r" % (seen, [wanted_belt, wanted_capacity]))
+        time.sleep(0.1)
+    print("atspi: the displays show %s and %s" % (wanted_belt, wanted_capacity))
+
+
 def main():
     save_path = sys.argv[1]
-    app = wait_until("the program on the accessibility bus", application)
-    window = wait_until("the main window", lambda: app.getChildAtIndex(0))
+    app, window = main_window()
     expect("the window's role", window.getRoleName() in ("frame", "window"), True)
     expect("the window's name", window.name, "Tranchex RZ10 (i=28) V1.1b")
 
-    belt = need(window, "text", "Bandgeschwindigkeit / Belt-Speed")
-    capacity = need(window, "text", "~Kapazit\u00e4t / ~Capacity (kg/h)")
+    belt = need(window, "text", BELT)
+    capacity = need(window, "text", CAPACITY)
     knife = need(window, "text", "Messergeschwindigkeit / Knife-Speed")
     knife_up = need(window, "push button", "Erh\u00f6he Messergeschwindigkeit / Increase Knife-Speed")
     blades = need(window, "spin button", "Klingenanzahl / Quantity of Blades")
@@ -154,4 +180,7 @@ def main():
     print("atspi: names, roles, relations, results, actions, refused write and save checked")
 
 
-main()
+if len(sys.argv) == 4 and sys.argv[1] == "--shows":
+    shows(sys.argv[2], sys.argv[3])
+else:
+    main()

@@ -8,6 +8,11 @@
 
 # Seconds any one step may take; generous for a loaded CI machine.
 step_timeout=30
+# The private X server's screen; a test may set another before sourcing.
+screen_width=${screen_width:-1280} screen_height=${screen_height:-1024}
+# What the program is run through (qemu for another architecture's); a test
+# sets it after sourcing.
+program_runner=()
 
 # Only the private servers started here are ever touched.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
@@ -224,7 +229,7 @@ display_start() {
   # lock file decides.
   local display=$((100 + RANDOM % 800)) tries started=""
   for tries in 1 2 3 4 5 6 7 8 9 10; do
-    Xvfb ":$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$display" -noreset -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     local xvfb=$!
     local deadline=$((SECONDS + step_timeout))
     until [ -S "/tmp/.X11-unix/X$display" ] && xdpyinfo -display ":$display" >/dev/null 2>&1; do
@@ -278,9 +283,25 @@ start_program() {
     # Qt's own style and file dialog, whatever desktop the test is started from.
     unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION
     export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
-    exec env "$@" "$program"
+    exec env "$@" "${program_runner[@]}" "$program"
   ) >"$work/app.log" 2>&1 &
   app_pid=$!
+}
+
+# atspi_start: the accessibility bus on the session bus, as a desktop with
+# assistive technology has it; the program then needs
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+atspi_start() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+  started $! "the accessibility bus launcher"
+  # Asked without activation: the bus would start a second launcher of its
+  # own, and the one started here would then give up.
+  atspi_bus_ready() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+  }
+  wait_for "the accessibility bus" atspi_bus_ready
 }
 
 # Under wine: the main window activated by a click on its machine picture,
@@ -307,7 +328,7 @@ close_and_expect_success() {
 }
 
 # frame_is_centred WINDOW: the window manager's frame, title bar included,
-# lies centred on the 1280x1024 screen.
+# lies centred on the screen.
 frame_is_centred() {
   local extents left right top bottom x y width height
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
@@ -318,8 +339,8 @@ frame_is_centred() {
   width=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
   height=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
   frame_seen="frame at $((x - left)),$((y - top)) size $((width + left + right))x$((height + top + bottom))"
-  [ "$((x - left))" -eq "$(((1280 - width - left - right) / 2))" ] \
-    && [ "$((y - top))" -eq "$(((1024 - height - top - bottom) / 2))" ]
+  [ "$((x - left))" -eq "$(((screen_width - width - left - right) / 2))" ] \
+    && [ "$((y - top))" -eq "$(((screen_height - height - top - bottom) / 2))" ]
 }
 
 main_title='^Tranchex RZ10 \(i=28\) V1\.1b$'

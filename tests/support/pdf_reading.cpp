@@ -1,12 +1,19 @@
 #include "pdf_reading.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -40,14 +47,38 @@ ToolRun runPoppler(const QString& tool, const QStringList& arguments)
         run.error = program + " is missing: install poppler-utils (scripts/install-deps)";
         return run;
     }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        run.error = program + " " + arguments.join(' ') + " failed: " + process.readAllStandardError();
+    // posix_spawn, not QProcess: the arm64 tests run under qemu's user mode,
+    // where QProcess cannot start a program.
+    QTemporaryFile out, err;
+    if (!out.open() || !err.open()) {
+        run.error = "no temporary files for the output of " + program;
+        return run;
+    }
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out.handle(), 1);
+    posix_spawn_file_actions_adddup2(&actions, err.handle(), 2);
+    pid_t pid = 0;
+    int status = 0;
+    const bool ran = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0
+                     && ::waitpid(pid, &status, 0) == pid;
+    posix_spawn_file_actions_destroy(&actions);
+    // The program wrote through the files' shared offsets: read from the start.
+    out.seek(0);
+    err.seek(0);
+    if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.error = program + " " + arguments.join(' ') + " failed: " + err.readAll();
         return run;
     }
     run.ok = true;
-    run.output = process.readAllStandardOutput();
+    run.output = out.readAll();
     return run;
 }
 
