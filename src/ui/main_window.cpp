@@ -10,6 +10,7 @@
 #include "ui/group_box_style.h"
 #include "ui/image_view.h"
 #include "ui/picture_button_style.h"
+#include "ui/slider_style.h"
 #include "ui/spin_field.h"
 #include "ui/window_placement.h"
 
@@ -58,9 +59,18 @@ void setFieldColours(QWidget* widget, std::optional<QColor> text, bool face)
 {
     QPalette palette;
     if (text) {
+        const QColor background = face ? lightFaceColour : lightFieldBackground;
         palette.setColor(QPalette::Text, *text);
         palette.setColor(QPalette::WindowText, *text);
-        palette.setColor(QPalette::Base, face ? lightFaceColour : lightFieldBackground);
+        palette.setColor(QPalette::Base, background);
+        // An application style sheet's colours win over a palette; a style
+        // sheet of the field's own wins over the application's.
+        if (!qApp->styleSheet().isEmpty()) {
+            const QString sheet = QStringLiteral("color: %1; background-color: %2;")
+                                      .arg(text->name(), background.name());
+            if (widget->styleSheet() != sheet)
+                widget->setStyleSheet(sheet);
+        }
         // A spin field's arrows are drawn in the text colour on the button
         // colour: on a dark palette's button they would be lost.
         palette.setColor(QPalette::Button, lightFaceColour);
@@ -160,6 +170,7 @@ struct Resources {
     bool infoFolderReadable;
     QStyle* frameStyle; // null: the application's style draws the frames
     QStyle* pictureStyle;
+    QStyle* sliderStyle; // null: the application's style draws the sliders
 };
 
 QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Resources& resources)
@@ -241,6 +252,8 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
         slider->setTickInterval(1);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setValue(0);
+        if (resources.sliderStyle != nullptr)
+            slider->setStyle(resources.sliderStyle);
         if (clicks)
             QObject::connect(slider, &QSlider::valueChanged, &events, raiseClick);
         widget = slider;
@@ -329,7 +342,8 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
                               state,
                               !main.infoFolder.isEmpty(),
                               GroupBoxFrameStyle::forApplicationStyle(window),
-                              PictureButtonStyle::forApplicationStyle(window)};
+                              PictureButtonStyle::forApplicationStyle(window),
+                              SliderLineStyle::forApplicationStyle(window)};
     // Qt's line edits lay out their first, empty text in the application's
     // font before they take their own. While the controls are made, that is
     // the window's font, so the desktop's default font (with its fallbacks)

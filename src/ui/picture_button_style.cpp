@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,38 @@ QRectF coveringDevicePixels(const QRect& place, qreal ratio)
     const qreal right = std::ceil((place.x() + place.width()) * ratio);
     const qreal bottom = std::ceil((place.y() + place.height()) * ratio);
     return {left / ratio, top / ratio, (right - left) / ratio, (bottom - top) / ratio};
+}
+
+// The picture with its outermost rows and columns repeated by pixels further
+// out on every side.
+QImage withEdgesRepeated(const QImage& picture, int by)
+{
+    QImage out(picture.width() + 2 * by, picture.height() + 2 * by, picture.format());
+    out.setDevicePixelRatio(picture.devicePixelRatio());
+    for (int y = 0; y < out.height(); ++y) {
+        const int from = std::clamp(y - by, 0, picture.height() - 1);
+        for (int x = 0; x < out.width(); ++x)
+            out.setPixel(x, y, picture.pixel(std::clamp(x - by, 0, picture.width() - 1), from));
+    }
+    return out;
+}
+
+// Where the picture is smaller than the button (the up arrow's is a row
+// lower), its edges are drawn out to the button's, so neither the face nor
+// the button's edge shows as a line beside it.
+void fillTo(const QRectF& button, const QRectF& shown, const QPixmap& pixmap, QPainter* painter)
+{
+    if (shown.contains(button))
+        return;
+    const qreal pointsPerPixel = shown.width() / pixmap.width();
+    const qreal shortfall = std::max({shown.left() - button.left(), shown.top() - button.top(),
+                                      button.right() - shown.right(), button.bottom() - shown.bottom()});
+    const int by = static_cast<int>(std::ceil(shortfall / pointsPerPixel));
+    const qreal grown = by * pointsPerPixel;
+    painter->save();
+    painter->setClipRect(button, Qt::IntersectClip);
+    painter->drawImage(shown.adjusted(-grown, -grown, grown, grown), withEdgesRepeated(pixmap.toImage(), by));
+    painter->restore();
 }
 
 } // namespace
@@ -51,5 +84,8 @@ void PictureButtonStyle::drawControl(ControlElement element, const QStyleOption*
     if (button->state & (State_On | State_Sunken))
         place.translate(proxy()->pixelMetric(PM_ButtonShiftHorizontal, option, widget),
                         proxy()->pixelMetric(PM_ButtonShiftVertical, option, widget));
-    painter->drawPixmap(coveringDevicePixels(place, ratio), pixmap, QRectF(pixmap.rect()));
+    const QRectF shown = coveringDevicePixels(place, ratio);
+    if (widget != nullptr)
+        fillTo(QRectF(widget->rect()), shown, pixmap, painter);
+    painter->drawPixmap(shown, pixmap, QRectF(pixmap.rect()));
 }

@@ -6,7 +6,8 @@
 // on whole points, but over every device pixel it touches. At a device pixel
 // ratio between whole numbers (1.5 at 144 dpi) the picture's edge can fall
 // inside a device pixel, which Qt leaves in the face's colour: a light line
-// beside the frame. At whole ratios the pixels are Qt's own.
+// beside the frame. At whole ratios the pixels are Qt's own. A picture
+// smaller than the button has its edges drawn out to the button's.
 class PictureButtonStyle : public QProxyStyle {
 public:
     // Over another instance of the application's style, owned by owner.

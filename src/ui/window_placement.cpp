@@ -5,31 +5,36 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 
 namespace {
 
+// The native window's margins and geometry are in device pixels; Qt's own in
+// points are rounded from them, and at ratios such as 1.5 and 2 centring in
+// points puts the window a device pixel or two off the centre.
+QMargins frameMargins(QWidget* window) { return window->windowHandle()->handle()->frameMargins(); }
+
 // Centres the outer frame, or puts it at the screen's left or top edge where
-// it is wider or taller than the screen.
+// it is wider or taller than the screen: on the screen's device pixels.
 void placeOnScreen(QWidget* window)
 {
-    const QSize screen = window->screen()->size();
-    const QRect inside = window->geometry();
-    const QRect frame = window->frameGeometry();
-    const QRect outer = frame.united(inside);
-    const QPoint origin((screen.width() - std::min(screen.width(), outer.width())) / 2,
-                        (screen.height() - std::min(screen.height(), outer.height())) / 2);
-    if (outer == frame) {
-        window->windowHandle()->setFramePosition(origin);
-        return;
-    }
+    QPlatformWindow* native = window->windowHandle()->handle();
+    const QRect screen = window->screen()->handle()->geometry();
+    const QRect inside = native->geometry();
     // Qt's frame on Windows leaves out the borders Windows 10 draws
     // invisibly; where there are none (under wine) that frame lies within
-    // the window, and placing it would put the inside off the screen. The
-    // inside is placed instead, at whole points: whole device pixels at any
-    // ratio, where the frame's rounded margins in points are not.
-    window->windowHandle()->setPosition(origin + inside.topLeft() - outer.topLeft());
+    // the window, and the window itself is the outer edge.
+    const QRect outer = inside.marginsAdded(frameMargins(window)).united(inside);
+    const QPoint origin(screen.x() + (screen.width() - std::min(screen.width(), outer.width())) / 2,
+                        screen.y() + (screen.height() - std::min(screen.height(), outer.height())) / 2);
+    // The inside is placed, not the frame: a place in points reaches only
+    // every second device pixel at ratio 2. Asked of the native window, since
+    // Qt drops a place it believes the window has already, and that belief
+    // can lag behind the window manager.
+    native->setGeometry(QRect(origin + inside.topLeft() - outer.topLeft(), inside.size()));
 }
 
 // The window manager frames the window after show(), and may leave the
@@ -47,12 +52,9 @@ public:
     {
         const QEvent::Type type = event->type();
         const bool placed = type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize;
-        if (placed && window_->frameGeometry().size() != window_->size()) {
+        if (placed && !frameMargins(window_).isNull()) {
             watched->removeEventFilter(this);
-            // Queued: a move made while Qt takes in this change is lost. Asked
-            // of the native window, since QWidget::move drops a place Qt
-            // believes the window has already, and that belief can lag
-            // behind the window manager.
+            // Queued: a move made while Qt takes in this change is lost.
             QMetaObject::invokeMethod(
                 this,
                 [this] {

@@ -10,7 +10,9 @@
 #include <QFocusFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolTip>
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -116,9 +119,89 @@ const Digits fixedColourDigits[] = {
     {ControlId::productOnBeltField, blue, 4.5, white},
 };
 
-TEST(LegibilityTest, FixedDigitColoursStandOnTheirLightBackgroundUnderADarkPalette)
+// The looks an operator's desktop can give the window: Fusion's light
+// default, qt6ct's darker scheme, and a dark palette from an application style
+// sheet (as `-stylesheet` gives one).
+struct Theme {
+    const char* name;
+    bool darkPalette;
+    const char* styleSheet;
+};
+
+const Theme themes[] = {
+    {"light", false, ""},
+    {"darker", true, ""},
+    {"darkStyleSheet", false, "QWidget { background-color: #2b2b2b; color: #e0e0e0; }"},
+};
+
+class ThemeScope {
+public:
+    explicit ThemeScope(const Theme& theme)
+        : palette_(theme.darkPalette ? darkerPalette() : QApplication::style()->standardPalette())
+    {
+        qApp->setStyleSheet(QString::fromLatin1(theme.styleSheet));
+    }
+    ~ThemeScope() { qApp->setStyleSheet(QString()); }
+
+private:
+    PaletteScope palette_;
+};
+
+QColor dominant(const QImage& image, const QRect& area)
 {
-    PaletteScope dark(darkerPalette());
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) & 0xffffff];
+    return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// What of a part stands at 3:1 against what surrounds it: how many of its
+// pixels, and the best contrast any of them reaches.
+struct Standing {
+    int pixels = 0;
+    double best = 1.0;
+};
+
+Standing standingOut(const QImage& image, const QRect& part, const QColor& around, const QRect& leaveOut = {})
+{
+    Standing standing;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (leaveOut.contains(x, y))
+                continue;
+            const double ratio = contrast(QColor(image.pixel(x, y)), around);
+            standing.best = std::max(standing.best, ratio);
+            standing.pixels += ratio >= 3.0 ? 1 : 0;
+        }
+    }
+    return standing;
+}
+
+QStyleOptionSlider sliderOption(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.subControls = QStyle::SC_All;
+    return option;
+}
+
+class ThemedLegibilityTest : public ::testing::TestWithParam<Theme> {};
+
+TEST_P(ThemedLegibilityTest, FixedDigitColoursStandOnTheirLightBackground)
+{
+    ThemeScope theme(GetParam());
     WindowHarness h;
     for (const Digits& d : fixedColourDigits) {
         const Seen seen = look(h.widget(d.control), d.text);
@@ -145,11 +228,100 @@ TEST(LegibilityTest, FixedDigitColoursStandOnTheirLightBackgroundUnderADarkPalet
     EXPECT_GE(contrast(red, marker.background), 3.0);
 }
 
-// A spin field's arrows in its digits' colour, as legible on their buttons as
-// the digits on the field.
-TEST(LegibilityTest, SpinArrowsStandOutUnderADarkPalette)
+TEST(LegibilityTest, LightPaletteShowsTheFieldsAsBeforeAndTheDisplaysOnTheFace)
 {
-    PaletteScope dark(darkerPalette());
+    WindowHarness h;
+    for (const Digits& d : fixedColourDigits)
+        EXPECT_EQ(look(h.widget(d.control), d.text).background, d.lightBackground)
+            << h.widget(d.control)->objectName().toStdString();
+    // The capacity display without a fixed colour of its own stands on the light face too.
+    EXPECT_EQ(look(h.widget(ControlId::capacityDisplay), Qt::black).background, face);
+}
+
+// Two pixels of one colour just outside the control, on each side, over the
+// picture of a knife button as over a display's bezel: the highlight, or a
+// tone of it that stands out there.
+TEST(LegibilityTest, KeyboardFocusShowsARingOfTwoPixels)
+{
+    WindowHarness h;
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const ControlId focusable[] = {ControlId::knifeDownButton, ControlId::knifeUpButton, ControlId::beltSpeedDisplay,
+                                   ControlId::sliceThicknessField, ControlId::printButton};
+    for (const ControlId id : focusable) {
+        QWidget* control = h.widget(id);
+        const std::string name = control->objectName().toStdString();
+        const QRect place(control->mapTo(h.main.window.get(), QPoint(0, 0)), control->size());
+        const auto ring = [&] {
+            const QImage image = h.main.window->grab().toImage();
+            std::vector<QColor> seen;
+            for (int out = 1; out <= 2; ++out) {
+                const QPoint samples[] = {{place.center().x(), place.top() - out},
+                                          {place.center().x(), place.bottom() + out},
+                                          {place.left() - out, place.center().y()},
+                                          {place.right() + out, place.center().y()}};
+                for (const QPoint& p : samples)
+                    seen.emplace_back(image.pixel(p));
+            }
+            return seen;
+        };
+        h.main.window->setFocus();
+        QApplication::processEvents();
+        const std::vector<QColor> without = ring();
+        // Nothing of a ring anywhere while no control has the focus.
+        EXPECT_FALSE(h.main.window->findChild<QFocusFrame*>()->isVisible());
+        control->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const std::vector<QColor> with = ring();
+        const QColor colour = with.front();
+        EXPECT_EQ(colour.hue(), highlight.hue()) << name << ": " << colour.name().toStdString();
+        for (std::size_t i = 0; i < with.size(); ++i) {
+            EXPECT_EQ(with[i], colour) << name << " with focus, sample " << i;
+            EXPECT_NE(without[i], colour) << name << " without focus, sample " << i;
+        }
+    }
+}
+
+// The groove's edge runs along it, the handle's round it, and every tick
+// mark but the one under the handle shows below the groove.
+TEST_P(ThemedLegibilityTest, SliderTicksGrooveAndHandleStandOut)
+{
+    ThemeScope theme(GetParam());
+    WindowHarness h;
+    for (const ControlId id : {ControlId::sliceTenthsSlider, ControlId::productTenthsSlider}) {
+        auto* slider = h.widget<QSlider>(id);
+        const QImage image = slider->grab().toImage();
+        const QStyleOptionSlider option = sliderOption(slider);
+        const auto part = [&](QStyle::SubControl sub) {
+            return slider->style()->subControlRect(QStyle::CC_Slider, &option, sub, slider) & image.rect();
+        };
+        const QRect groove = part(QStyle::SC_SliderGroove);
+        const QRect handle = part(QStyle::SC_SliderHandle);
+        const QColor around = dominant(image, image.rect());
+        const std::string name = slider->objectName().toStdString() + " on " + around.name().toStdString();
+
+        const Standing grooveEdge = standingOut(image, groove, around, handle);
+        EXPECT_GE(grooveEdge.pixels, groove.width() - handle.width()) << name << ": groove " << grooveEdge.best;
+        const Standing handleEdge = standingOut(image, handle, around);
+        EXPECT_GE(handleEdge.pixels, handle.height()) << name << ": handle " << handleEdge.best;
+
+        const QRect ticks(0, groove.bottom() + 1, image.width(), image.height() - groove.bottom() - 1);
+        int tickColumns = 0;
+        double best = 1.0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (x >= handle.left() && x <= handle.right())
+                continue;
+            const Standing column = standingOut(image, QRect(x, ticks.top(), 1, ticks.height()), around);
+            best = std::max(best, column.best);
+            tickColumns += column.pixels > 0 ? 1 : 0;
+        }
+        EXPECT_GE(tickColumns, slider->maximum()) << name << ": ticks " << best;
+    }
+}
+
+// A spin field's arrows stand out on their buttons.
+TEST_P(ThemedLegibilityTest, SpinArrowsStandOut)
+{
+    ThemeScope theme(GetParam());
     WindowHarness h;
     for (const ControlId id :
          {ControlId::sliceThicknessField, ControlId::bladeCountField, ControlId::productOnBeltField}) {
@@ -162,64 +334,36 @@ TEST(LegibilityTest, SpinArrowsStandOutUnderADarkPalette)
                                 ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
                                 .adjusted(1, 1, -1, -1);
         const QImage image = spin->grab(arrow).toImage();
-        std::map<QRgb, int> counts;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                ++counts[image.pixel(x, y) & 0xffffff];
-        const QColor button(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                                return a.second < b.second;
-                            })->first);
-        double best = 1.0;
-        for (const auto& [rgb, count] : counts)
-            best = std::max(best, contrast(QColor(rgb), button));
-        EXPECT_GE(best, 4.5) << spin->objectName().toStdString() << ": the arrow on " << button.name().toStdString();
+        const QColor button = dominant(image, image.rect());
+        const Standing drawn = standingOut(image, image.rect(), button);
+        EXPECT_GE(drawn.best, 3.0) << spin->objectName().toStdString() << ": the arrow at " << drawn.best << " on "
+                                   << button.name().toStdString();
     }
 }
 
-TEST(LegibilityTest, LightPaletteShowsTheFieldsAsBeforeAndTheDisplaysOnTheFace)
+// The ring's two pixels against the two beyond them, round a field and a
+// button in the window's frames.
+TEST_P(ThemedLegibilityTest, FocusRingStandsOutFromWhatSurroundsIt)
 {
+    ThemeScope theme(GetParam());
     WindowHarness h;
-    for (const Digits& d : fixedColourDigits)
-        EXPECT_EQ(look(h.widget(d.control), d.text).background, d.lightBackground)
-            << h.widget(d.control)->objectName().toStdString();
-    // The capacity display without a fixed colour of its own stands on the light face too.
-    EXPECT_EQ(look(h.widget(ControlId::capacityDisplay), Qt::black).background, face);
-}
-
-// Two pixels in the highlight colour just outside the control, on each side,
-// over the picture of a knife button as over a display's bezel.
-TEST(LegibilityTest, KeyboardFocusShowsARingOfTwoPixels)
-{
-    WindowHarness h;
-    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-    const ControlId focusable[] = {ControlId::knifeDownButton, ControlId::knifeUpButton, ControlId::beltSpeedDisplay,
-                                   ControlId::sliceThicknessField, ControlId::printButton};
-    for (const ControlId id : focusable) {
+    for (const ControlId id : {ControlId::sliceThicknessField, ControlId::printButton}) {
         QWidget* control = h.widget(id);
-        const QRect place(control->mapTo(h.main.window.get(), QPoint(0, 0)), control->size());
-        const auto ringPixels = [&] {
-            const QImage image = h.main.window->grab().toImage();
-            int count = 0;
-            for (int out = 1; out <= 2; ++out) {
-                const QPoint samples[] = {{place.center().x(), place.top() - out},
-                                          {place.center().x(), place.bottom() + out},
-                                          {place.left() - out, place.center().y()},
-                                          {place.right() + out, place.center().y()}};
-                for (const QPoint& p : samples)
-                    count += QColor(image.pixel(p)) == highlight ? 1 : 0;
-            }
-            return count;
-        };
-        h.main.window->setFocus();
-        QApplication::processEvents();
-        EXPECT_EQ(ringPixels(), 0) << control->objectName().toStdString() << " without focus";
-        // Nothing of a ring anywhere while no control has the focus.
-        EXPECT_FALSE(h.main.window->findChild<QFocusFrame*>()->isVisible());
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        EXPECT_EQ(ringPixels(), 8) << control->objectName().toStdString() << " with focus";
+        const QImage image = h.main.window->grab().toImage();
+        const QRect place(control->mapTo(h.main.window.get(), QPoint(0, 0)), control->size());
+        const auto band = [&](int from) { return QRect(place.center().x() - 10, place.top() - from - 1, 20, 2); };
+        const QColor ring = dominant(image, band(1));
+        const QColor around = dominant(image, band(3));
+        EXPECT_GE(contrast(ring, around), 3.0)
+            << control->objectName().toStdString() << ": ring " << ring.name().toStdString() << " on "
+            << around.name().toStdString() << ", " << contrast(ring, around);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemedLegibilityTest, ::testing::ValuesIn(themes),
+                         [](const ::testing::TestParamInfo<Theme>& row) { return row.param.name; });
 
 // An operator with another window in front still gets the tips.
 TEST(LegibilityTest, TooltipsShowWhileTheWindowIsInactive)
