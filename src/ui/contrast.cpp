@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -32,13 +33,28 @@ double contrastRatio(const QColor& a, const QColor& b)
 
 QColor standingOut(const QColor& wanted, const QColor& background, double ratio)
 {
+    return standingOut(wanted, std::vector<QColor>{background}, ratio);
+}
+
+QColor standingOut(const QColor& wanted, std::vector<QColor> backgrounds, double ratio)
+{
+    if (backgrounds.empty())
+        return wanted;
+    // Brightest first: the one in the middle decides which way to go.
+    std::sort(backgrounds.begin(), backgrounds.end(),
+              [](const QColor& a, const QColor& b) { return luminance(a) > luminance(b); });
+    const QColor& middle = backgrounds[backgrounds.size() / 2];
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
-    const QColor extreme = contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+    const QColor extreme = contrastRatio(black, middle) >= contrastRatio(white, middle) ? black : white;
+    // Nineteen of twenty: a few pixels of a picture's detail may stay close.
+    const std::size_t wantedCount = backgrounds.size() - backgrounds.size() / 20;
     constexpr int steps = 32;
     for (int step = 0; step < steps; ++step) {
         const QColor tone = mixed(wanted, extreme, static_cast<double>(step) / steps);
-        if (contrastRatio(tone, background) >= ratio)
+        const auto standing = std::count_if(backgrounds.begin(), backgrounds.end(),
+                                            [&](const QColor& b) { return contrastRatio(tone, b) >= ratio; });
+        if (static_cast<std::size_t>(standing) >= wantedCount)
             return tone;
     }
     return extreme;

@@ -6,9 +6,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
-#include <map>
-
 FocusRing::FocusRing(QWidget* window) : QFocusFrame(window), window_(window)
 {
     // Shown with the window otherwise, as a ring round nothing.
@@ -27,39 +24,45 @@ void FocusRing::follow(QWidget* focused)
     while (control->parentWidget() != nullptr && control->parentWidget()->focusProxy() == control)
         control = control->parentWidget();
     setWidget(nullptr);
-    colour_ = standingOut(palette().color(QPalette::Active, QPalette::Highlight), colourAround(control));
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    const std::array<QRect, 4> beyond = sides(QRect(control->mapTo(window_, QPoint(0, 0)), control->size()), ringWidth);
+    for (std::size_t i = 0; i < beyond.size(); ++i)
+        colours_[i] = standingOut(highlight, coloursIn(beyond[i]));
     setWidget(control);
 }
 
-QColor FocusRing::colourAround(QWidget* control) const
+std::array<QRect, 4> FocusRing::sides(const QRect& place, int from)
 {
-    // What the window shows where the ring will lie (the ring itself hidden):
-    // the frame's face, or the panel picture round a knife button.
-    const QRect place(control->mapTo(window_, QPoint(0, 0)), control->size());
-    const QRect band = place.adjusted(-ringWidth, -ringWidth, ringWidth, ringWidth);
+    const QRect inner = place.adjusted(-from, -from, from, from);
+    const QRect outer = inner.adjusted(-ringWidth, -ringWidth, ringWidth, ringWidth);
+    return {QRect(outer.left(), outer.top(), outer.width(), ringWidth),
+            QRect(outer.left(), inner.bottom() + 1, outer.width(), ringWidth),
+            QRect(outer.left(), inner.top(), ringWidth, inner.height()),
+            QRect(inner.right() + 1, inner.top(), ringWidth, inner.height())};
+}
+
+// What the window shows in a band beside the ring: the frame's face, the
+// panel picture, the dark strip of it above the knife buttons.
+std::vector<QColor> FocusRing::coloursIn(const QRect& band) const
+{
     QImage seen(band.size(), QImage::Format_RGB32);
     seen.fill(palette().color(QPalette::Window));
-    window_->render(&seen, QPoint(), QRegion(band) - QRegion(place),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    std::map<QRgb, int> counts;
+    window_->render(&seen, QPoint(), QRegion(band), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    std::vector<QColor> colours;
+    colours.reserve(static_cast<std::size_t>(seen.width()) * static_cast<std::size_t>(seen.height()));
     for (int y = 0; y < seen.height(); ++y)
         for (int x = 0; x < seen.width(); ++x)
-            if (!place.contains(band.topLeft() + QPoint(x, y)))
-                ++counts[seen.pixel(x, y)];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most != counts.end() ? QColor(most->first) : palette().color(QPalette::Window);
+            colours.emplace_back(seen.pixel(x, y));
+    return colours;
 }
 
 void FocusRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour_);
-    const QRect outer = rect();
-    const QRect inner = outer.adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth);
-    painter.drawRect(QRect(outer.left(), outer.top(), outer.width(), ringWidth));
-    painter.drawRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), ringWidth));
-    painter.drawRect(QRect(outer.left(), inner.top(), ringWidth, inner.height()));
-    painter.drawRect(QRect(inner.right() + 1, inner.top(), ringWidth, inner.height()));
+    // The frame stands ringWidth outside the control, so its rect is the
+    // ring's outer edge; the sides are laid out as round the control.
+    const std::array<QRect, 4> ring = sides(rect().adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth), 0);
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        painter.fillRect(ring[i], colours_[i]);
 }

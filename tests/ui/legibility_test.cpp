@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -238,7 +239,7 @@ TEST(LegibilityTest, LightPaletteShowsTheFieldsAsBeforeAndTheDisplaysOnTheFace)
     EXPECT_EQ(look(h.widget(ControlId::capacityDisplay), Qt::black).background, face);
 }
 
-// Two pixels of one colour just outside the control, on each side, over the
+// Two pixels of one colour just outside the control on each side, over the
 // picture of a knife button as over a display's bezel: the highlight, or a
 // tone of it that stands out there.
 TEST(LegibilityTest, KeyboardFocusShowsARingOfTwoPixels)
@@ -272,11 +273,14 @@ TEST(LegibilityTest, KeyboardFocusShowsARingOfTwoPixels)
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const std::vector<QColor> with = ring();
-        const QColor colour = with.front();
-        EXPECT_EQ(colour.hue(), highlight.hue()) << name << ": " << colour.name().toStdString();
-        for (std::size_t i = 0; i < with.size(); ++i) {
-            EXPECT_EQ(with[i], colour) << name << " with focus, sample " << i;
-            EXPECT_NE(without[i], colour) << name << " without focus, sample " << i;
+        for (std::size_t side = 0; side < 4; ++side) {
+            const QColor colour = with[side];
+            // A tone of the highlight, rounded to whole colour steps.
+            EXPECT_NEAR(colour.hue(), highlight.hue(), 2) << name << ": " << colour.name().toStdString();
+            for (const std::size_t i : {side, side + 4}) {
+                EXPECT_EQ(with[i], colour) << name << " with focus, sample " << i;
+                EXPECT_NE(without[i], colour) << name << " without focus, sample " << i;
+            }
         }
     }
 }
@@ -341,24 +345,38 @@ TEST_P(ThemedLegibilityTest, SpinArrowsStandOut)
     }
 }
 
-// The ring's two pixels against the two beyond them, round a field and a
-// button in the window's frames.
+// The ring's two pixels against the two beyond them, on each side, round a
+// field and a button in the window's frames and the knife buttons on the
+// panel picture (a dark strip of it lies just above the knife-up button).
 TEST_P(ThemedLegibilityTest, FocusRingStandsOutFromWhatSurroundsIt)
 {
     ThemeScope theme(GetParam());
     WindowHarness h;
-    for (const ControlId id : {ControlId::sliceThicknessField, ControlId::printButton}) {
+    for (const ControlId id : {ControlId::sliceThicknessField, ControlId::printButton, ControlId::knifeUpButton,
+                               ControlId::knifeDownButton}) {
         QWidget* control = h.widget(id);
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const QImage image = h.main.window->grab().toImage();
         const QRect place(control->mapTo(h.main.window.get(), QPoint(0, 0)), control->size());
-        const auto band = [&](int from) { return QRect(place.center().x() - 10, place.top() - from - 1, 20, 2); };
-        const QColor ring = dominant(image, band(1));
-        const QColor around = dominant(image, band(3));
-        EXPECT_GE(contrast(ring, around), 3.0)
-            << control->objectName().toStdString() << ": ring " << ring.name().toStdString() << " on "
-            << around.name().toStdString() << ", " << contrast(ring, around);
+        const QPoint middle = place.center();
+        // Two pixels deep, twenty along, starting `from` pixels out.
+        const struct {
+            const char* name;
+            std::function<QRect(int)> band;
+        } sides[] = {
+            {"top", [&](int from) { return QRect(middle.x() - 10, place.top() - from - 1, 20, 2); }},
+            {"bottom", [&](int from) { return QRect(middle.x() - 10, place.bottom() + from, 20, 2); }},
+            {"left", [&](int from) { return QRect(place.left() - from - 1, middle.y() - 10, 2, 20); }},
+            {"right", [&](int from) { return QRect(place.right() + from, middle.y() - 10, 2, 20); }},
+        };
+        for (const auto& side : sides) {
+            const QColor ring = dominant(image, side.band(1));
+            const QColor around = dominant(image, side.band(3));
+            EXPECT_GE(contrast(ring, around), 3.0)
+                << control->objectName().toStdString() << ", " << side.name << ": ring " << ring.name().toStdString()
+                << " on " << around.name().toStdString() << ", " << contrast(ring, around);
+        }
     }
 }
 
