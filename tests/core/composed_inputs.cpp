@@ -4,30 +4,30 @@
 #include "core/conversions.h"
 #include "core/input_rules.h"
 
-std::vector<double> composedSliceThicknesses()
+namespace {
+
+// Every value the operator can compose of whole units and tenths up to
+// `most`, as the click applies it.
+template <typename Apply>
+std::vector<double> composed(int most, Apply apply, double CalculatorState::*field)
 {
     CalculatorState state;
     initCalculatorState(state);
     std::vector<double> values;
-    for (int whole = 1; whole <= 148; ++whole) {
-        for (int tenths = 0; tenths <= 9 && !(whole == 148 && tenths > 0); ++tenths) {
-            applySliceThickness(state, integerText(whole), tenths, EventType::click);
-            values.push_back(state.sliceThickness);
+    for (int whole = 1; whole <= most; ++whole) {
+        for (int tenths = 0; tenths <= 9 && !(whole == most && tenths > 0); ++tenths) {
+            apply(state, integerText(whole), tenths, EventType::click);
+            values.push_back(state.*field);
         }
     }
     return values;
 }
 
-std::vector<double> composedProductLoads()
+} // namespace
+
+std::vector<double> composedSliceThicknesses()
 {
-    CalculatorState state;
-    initCalculatorState(state);
-    std::vector<double> loads;
-    for (int whole = 1; whole <= 20; ++whole) {
-        for (int tenths = 0; tenths <= 9 && !(whole == 20 && tenths > 0); ++tenths) {
-            applyProductOnBelt(state, integerText(whole), tenths, EventType::click);
-            loads.push_back(state.productOnBelt);
-        }
-    }
-    return loads;
+    return composed(148, applySliceThickness, &CalculatorState::sliceThickness);
 }
+
+std::vector<double> composedProductLoads() { return composed(20, applyProductOnBelt, &CalculatorState::productOnBelt); }
