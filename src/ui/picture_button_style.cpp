@@ -25,12 +25,16 @@ QRectF coveringDevicePixels(const QRect& place, qreal ratio)
 // out on every side.
 QImage withEdgesRepeated(const QImage& picture, int by)
 {
-    QImage out(picture.width() + 2 * by, picture.height() + 2 * by, picture.format());
-    out.setDevicePixelRatio(picture.devicePixelRatio());
+    // Row by row, on 32-bit pixels: this runs at every paint of the button.
+    const QImage from = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(from.width() + 2 * by, from.height() + 2 * by, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(from.devicePixelRatio());
     for (int y = 0; y < out.height(); ++y) {
-        const int from = std::clamp(y - by, 0, picture.height() - 1);
-        for (int x = 0; x < out.width(); ++x)
-            out.setPixel(x, y, picture.pixel(std::clamp(x - by, 0, picture.width() - 1), from));
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(std::clamp(y - by, 0, from.height() - 1)));
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        std::fill(row, row + by, in[0]);
+        std::copy(in, in + from.width(), row + by);
+        std::fill(row + by + from.width(), row + out.width(), in[from.width() - 1]);
     }
     return out;
 }
