@@ -27,7 +27,7 @@ void placeOnScreen(QWidget* window)
     // Qt's frame on Windows leaves out the borders Windows 10 draws
     // invisibly; where there are none (under wine) that frame lies within
     // the window, and the window itself is the outer edge.
-    const QRect outer = inside.marginsAdded(frameMargins(window)).united(inside);
+    const QRect outer = inside.marginsAdded(native->frameMargins()).united(inside);
     const QPoint origin(screen.x() + (screen.width() - std::min(screen.width(), outer.width())) / 2,
                         screen.y() + (screen.height() - std::min(screen.height(), outer.height())) / 2);
     // The inside is placed, not the frame: a place in points reaches only

@@ -1,6 +1,6 @@
 // The knife buttons' pictures cover the whole button, its edge included, in
-// every suite: ratio 1, 2 and 1.5, where the picture's edges fall inside
-// device pixels. The up arrow's picture is a row lower than the button.
+// every suite: ratios 1 and 2, and 1.25 and 1.5, where the picture's edges
+// fall inside device pixels. The up arrow's picture is a row lower than the button.
 
 #include "window_harness.h"
 
