@@ -8,7 +8,6 @@
 #include "params/key_value_reader.h"
 #include "params/parameter_file.h"
 
-#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -27,6 +26,10 @@ const char* const notSavedMessage = "Einstellungsdatei konnte nicht gespeichert 
 const char* const savedUnconfirmedMessage =
     u8"Einstellungsdatei gespeichert, aber die Ablage auf dem Datenträger ist nicht bestätigt! / Parameterfile "
     u8"saved, but its storage on disk is not confirmed!\r\rBitte erneut speichern! / Please save again!";
+// Written in place and cut short: what stood before is gone too.
+const char* const damagedMessage =
+    u8"Einstellungsdatei unvollständig geschrieben, ihr alter Inhalt ist verloren! / Parameterfile written "
+    u8"incompletely, its old content is lost!\r\rBitte erneut speichern! / Please save again!";
 const char* const loadingAborted =
     "\r\rLaden der Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!";
 
@@ -46,12 +49,6 @@ QString removeAll(const QString& text, const QString& part)
     }
     result += QStringView(text).mid(from);
     return result;
-}
-
-bool pathExists(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 // The tenths digit a slider shows for a display text: from the single-precision
@@ -121,9 +118,11 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
         return;
     const QString basePath = chosen.left(nameStart) + name;
 
-    if (pathExists(basePath + extension) && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
+    // What the operator is asked about is what gets replaced, or nothing.
+    const SaveDecision decision = decideSave(basePath + extension);
+    if (decision.nameTaken && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
         return;
-    switch (writeParameterFile(state, basePath)) {
+    switch (writeParameterFile(state, decision)) {
     case SaveOutcome::saved:
         break;
     case SaveOutcome::notSaved:
@@ -131,6 +130,9 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
         break;
     case SaveOutcome::savedUnconfirmed:
         dialogs.showMessage(captionText(state), savedUnconfirmedMessage);
+        break;
+    case SaveOutcome::damaged:
+        dialogs.showMessage(captionText(state), damagedMessage);
         break;
     }
 }

@@ -29,8 +29,13 @@ std::string parameterFileBytes(const CalculatorState& state)
 
 SaveOutcome writeParameterFile(const CalculatorState& state, const QString& basePath)
 {
-    return saveAtomically(basePath + QLatin1Char('.') + QString::fromStdString(state.machineType),
-                          QByteArray::fromStdString(parameterFileBytes(state)));
+    return writeParameterFile(state,
+                              decideSave(basePath + QLatin1Char('.') + QString::fromStdString(state.machineType)));
+}
+
+SaveOutcome writeParameterFile(const CalculatorState& state, const SaveDecision& decision)
+{
+    return saveAtomically(decision, QByteArray::fromStdString(parameterFileBytes(state)));
 }
 
 bool beginsAsParameterFile(std::string_view start)

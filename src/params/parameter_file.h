@@ -30,6 +30,8 @@ std::string parameterFileBytes(const CalculatorState& state);
 
 // Writes basePath + "." + machineType, as saveAtomically says.
 [[nodiscard]] SaveOutcome writeParameterFile(const CalculatorState& state, const QString& basePath);
+// Writes to the file a decision saw, when the operator was asked about it.
+[[nodiscard]] SaveOutcome writeParameterFile(const CalculatorState& state, const SaveDecision& decision);
 
 // Whether a file's first bytes are those the desktop types a parameter file
 // by: "ProgrammName=", after a UTF-8 byte-order mark or none.

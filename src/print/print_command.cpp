@@ -15,6 +15,24 @@ const char* const printFileNotSaved =
 const char* const printFileUnconfirmed =
     u8"Druckdatei gespeichert, aber die Ablage auf dem Datenträger ist nicht bestätigt! / Printfile saved, but its "
     u8"storage on disk is not confirmed!\r\rBitte erneut drucken! / Please print again!";
+const char* const printFileDamaged =
+    u8"Druckdatei unvollständig geschrieben, ihr alter Inhalt ist verloren! / Printfile written incompletely, its "
+    u8"old content is lost!\r\rBitte erneut drucken! / Please print again!";
+
+const char* outcomeMessage(SaveOutcome outcome)
+{
+    switch (outcome) {
+    case SaveOutcome::saved:
+        break;
+    case SaveOutcome::notSaved:
+        return printFileNotSaved;
+    case SaveOutcome::savedUnconfirmed:
+        return printFileUnconfirmed;
+    case SaveOutcome::damaged:
+        return printFileDamaged;
+    }
+    return nullptr;
+}
 
 // The sheet as the PDF the printer would have written, kept in memory.
 // Qt's PDF output reports success on a full disk and leaves a broken file in
@@ -67,8 +85,8 @@ void printCutSheet(const CalculatorState& windowState, const QImage& panelPictur
         const SaveOutcome outcome = renderPdf(printer, state, panelPicture, stamps, pdf)
                                         ? saveAtomically(printer.outputFileName(), pdf)
                                         : SaveOutcome::notSaved;
-        if (outcome != SaveOutcome::saved)
-            dialogs.showMessage(caption, outcome == SaveOutcome::notSaved ? printFileNotSaved : printFileUnconfirmed);
+        if (const char* message = outcomeMessage(outcome))
+            dialogs.showMessage(caption, message);
         return;
     }
     // A page that cannot be started or finished at a printer ends the command silently.

@@ -1,6 +1,7 @@
 #include "core/calculator_state.h"
 #include "params/parameter_commands.h"
 #include "params/parameter_file.h"
+#include "platform/atomic_save.h"
 #include "private_tmpfs.h"
 #include "scripted_dialogs.h"
 #include "test_files.h"
@@ -264,6 +265,150 @@ TEST(SaveParametersTest, LinkLoopsAreRefused)
             EXPECT_EQ(QFileInfo(dir.filePath(link)).symLinkTarget().toStdString(), dir.filePath(target).toStdString());
         EXPECT_EQ(filesUnder(dir.path()), names);
     }
+}
+
+// A link is followed as the system follows it: a relative target that climbs
+// ("..") climbs from the folder the link really lies in, also when the path
+// reaches that folder through a linked folder, where reading the path as
+// text would climb elsewhere.
+TEST(SaveParametersTest, LinksAreFollowedAsTheSystemFollowsThem)
+{
+    const struct {
+        const char* name;
+        const char* chosen;   // below the test's folder
+        const char* replaced; // the file that must get the new bytes
+        bool asked;
+    } cases[] = {
+        {"link that climbs, through a linked folder", "d/sub/T", "real/a/target.RZ10", true},
+        {"dangling link that climbs, through a linked folder", "d/sub/N", "real/a/new.RZ10", true},
+        {"linked folder that climbs", "d/sub/../target", "real/a/target.RZ10", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("real/a/b"));
+        ASSERT_TRUE(QDir(dir.path()).mkpath("d"));
+        ASSERT_TRUE(writeBytes(dir.filePath("real/a/target.RZ10"), "OLD-TARGET\r\n"));
+        ASSERT_TRUE(writeBytes(dir.filePath("d/target.RZ10"), "UNRELATED-FILE\r\n"));
+        ASSERT_TRUE(writeBytes(dir.filePath("d/new.RZ10"), "UNRELATED-NEW\r\n"));
+        ASSERT_TRUE(QFile::link("../target.RZ10", dir.filePath("real/a/b/T.RZ10")));
+        ASSERT_TRUE(QFile::link("../new.RZ10", dir.filePath("real/a/b/N.RZ10")));
+        ASSERT_TRUE(QFile::link("../real/a/b", dir.filePath("d/sub")));
+        const QString chosen = dir.filePath(c.chosen);
+        EXPECT_EQ(resolveSaveTarget(chosen + ".RZ10").path.toStdString(), dir.filePath(c.replaced).toStdString());
+
+        const ScriptedDialogs operatorAnswers = saveAnsweringYes(chosen);
+
+        EXPECT_EQ(operatorAnswers.questions, (c.asked ? Boxes{{caption, fileExists}} : Boxes{}));
+        EXPECT_TRUE(operatorAnswers.messages.empty());
+        EXPECT_EQ(readBytes(dir.filePath(c.replaced)), parameterFileBytes(startState()));
+        EXPECT_EQ(readBytes(dir.filePath("d/target.RZ10")), "UNRELATED-FILE\r\n");
+        EXPECT_EQ(readBytes(dir.filePath("d/new.RZ10")), "UNRELATED-NEW\r\n");
+        EXPECT_TRUE(QFileInfo(dir.filePath("real/a/b/T.RZ10")).isSymLink());
+        EXPECT_TRUE(QFileInfo(dir.filePath("real/a/b/N.RZ10")).isSymLink());
+    }
+}
+
+// Names up to the folder's limit of 255 bytes can be created, so they must
+// be replaceable too, with nothing left beside them.
+TEST(SaveParametersTest, LongNamesAreReplacedToo)
+{
+    const struct {
+        const char* name;
+        std::string typed;
+    } cases[] = {
+        {"255 bytes", std::string(250, 'n')},
+        {"249 bytes", std::string(244, 'n')},
+        {"83 euro signs",
+         [] {
+             std::string euros;
+             for (int i = 0; i < 83; ++i)
+                 euros += "\u20AC";
+             return euros;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString chosen = dir.path() + "/" + QString::fromStdString(c.typed);
+        const ScriptedDialogs first = saveAnsweringYes(chosen);
+        ASSERT_EQ(first.messages, Boxes{});
+        ASSERT_TRUE(writeBytes(chosen + ".RZ10", "OLD\r\n"));
+
+        const ScriptedDialogs second = saveAnsweringYes(chosen);
+
+        EXPECT_EQ(second.questions, (Boxes{{caption, fileExists}}));
+        EXPECT_EQ(second.messages, Boxes{});
+        EXPECT_EQ(readBytes(chosen + ".RZ10"), parameterFileBytes(startState()));
+        EXPECT_EQ(filesUnder(dir.path()), std::vector<std::string>{c.typed + ".RZ10"});
+    }
+}
+
+// In a folder everybody may write to, another user's link would send the
+// operator's save onto a file of that user's choosing: such a link is
+// refused, as Linux refuses it in shared folders with the sticky bit. The
+// operator's own links and the folder owner's are followed.
+TEST(SaveParametersTest, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link another user's";
+    const uid_t stranger = 4242;
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"stranger's link, folder writable by all", 0777, stranger, false},
+        {"stranger's link, shared folder with the sticky bit", 01777, stranger, false},
+        {"the operator's own link, folder writable by all", 0777, 0, true},
+        {"stranger's link, folder only its owner writes", 0755, stranger, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+        const QString shared = dir.filePath("shared");
+        ASSERT_TRUE(writeBytes(dir.filePath("private.RZ10"), "PRIVATE\r\n"));
+        ASSERT_TRUE(QFile::link("../private.RZ10", shared + "/T.RZ10"));
+        ASSERT_EQ(::lchown(QFile::encodeName(shared + "/T.RZ10").constData(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), 0, 0), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), c.folderMode), 0);
+
+        const ScriptedDialogs operatorAnswers = saveAnsweringYes(shared + "/T");
+
+        EXPECT_EQ(operatorAnswers.questions, (Boxes{{caption, fileExists}}));
+        EXPECT_EQ(operatorAnswers.messages, (c.followed ? Boxes{} : Boxes{{caption, notSaved}}));
+        EXPECT_EQ(readBytes(dir.filePath("private.RZ10")),
+                  c.followed ? parameterFileBytes(startState()) : std::string("PRIVATE\r\n"));
+        EXPECT_TRUE(QFileInfo(shared + "/T.RZ10").isSymLink());
+    }
+}
+
+// A save killed between naming its new file and putting it in place leaves
+// that file; the next save of the same file takes it away, and nothing else.
+TEST(SaveParametersTest, TheNextSaveRemovesWhatAnInterruptedSaveLeft)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("T.RZ10");
+    ASSERT_TRUE(writeBytes(target, "OLD\r\n"));
+    const std::vector<std::string> kept = {".T.RZ10.tranchex-abc", ".U.RZ10.tranchex-a1B2c3", "T.RZ10.a1B2c3"};
+    for (const std::string& name : kept)
+        ASSERT_TRUE(writeBytes(dir.filePath(QString::fromStdString(name)), "NOT OURS\r\n"));
+    ASSERT_TRUE(writeBytes(dir.filePath(".T.RZ10.tranchex-Xy12Ab"), parameterFileBytes(startState())));
+
+    const ScriptedDialogs operatorAnswers = saveAnsweringYes(dir.filePath("T"));
+
+    EXPECT_EQ(operatorAnswers.messages, Boxes{});
+    EXPECT_EQ(readBytes(target), parameterFileBytes(startState()));
+    std::vector<std::string> expected = kept;
+    expected.push_back("T.RZ10");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesUnder(dir.path()), expected);
 }
 
 // The disk reports that it could not store the data when the file or its

@@ -286,6 +286,29 @@ TEST_F(PrintCommandTest, PdfThatCannotBeSavedKeepsTheOldFileAndSaysSo)
     }
 }
 
+// A link that climbs ("..") from a folder reached through a linked folder
+// climbs from where the link really lies, as the system resolves it.
+TEST_F(PrintCommandTest, PdfThroughALinkedFolderGoesToTheFileTheSystemFinds)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("real/a/b"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("d"));
+    ASSERT_TRUE(writeBytes(folder.filePath("real/a/target.pdf"), "OLD-TARGET\n"));
+    ASSERT_TRUE(writeBytes(folder.filePath("d/target.pdf"), "UNRELATED-FILE\n"));
+    ASSERT_TRUE(QFile::link("../target.pdf", folder.filePath("real/a/b/P.pdf")));
+    ASSERT_TRUE(QFile::link("../real/a/b", folder.filePath("d/sub")));
+    pdfPath = folder.filePath("d/sub/P.pdf");
+    script.dialogAnswer = choosePdf(600, true);
+
+    script.print(state);
+
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_EQ(readBytes(folder.filePath("d/target.pdf")), "UNRELATED-FILE\n");
+    EXPECT_TRUE(QFileInfo(folder.filePath("real/a/b/P.pdf")).isSymLink());
+    const ToolRun info = runPoppler("pdfinfo", {folder.filePath("real/a/target.pdf")});
+    ASSERT_TRUE(info.ok) << info.error.toStdString();
+    EXPECT_TRUE(info.output.contains("Pages:           1\n")) << info.output.toStdString();
+}
+
 TEST_F(PrintCommandTest, PdfReplacesAnExistingFileWhole)
 {
     ASSERT_TRUE(writeBytes(pdfPath, "%PDF-1.4 an earlier sheet\n"));
