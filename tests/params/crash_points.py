@@ -163,14 +163,18 @@ def save_calls(probe, save):
         os.unlink(trace)
     finally:
         shutil.rmtree(root)
-    calls, seen = [], {}
+    calls, seen, pipes = [], {}, set()
     for line in lines:
-        match = re.match(r"^\d+\s+([a-z0-9_]+)\(", line)
+        match = re.match(r"^\d+\s+([a-z0-9_]+)\((\d*)", line)
         if not match:
             continue
         name = match.group(1)
         seen[name] = seen.get(name, 0) + 1
-        calls.append((name, seen[name], line))
+        # The sanitizers test whether memory may be read by writing it
+        # into a pipe of their own: not the save's either.
+        sanitizers = name == "pipe2" or (name in ("read", "write") and match.group(2) in pipes)
+        pipes.update(re.findall(r"\d+", line.split("[", 1)[1].split("]")[0]) if name == "pipe2" else [])
+        calls.append((name, seen[name], line, sanitizers))
     return calls
 
 
@@ -285,8 +289,10 @@ def run_all(probe):
         for save in SAVES:
             calls = save_calls(probe, save)
             jobs = []
-            for call, invocation, line in calls:
+            for call, invocation, line, sanitizers in calls:
                 jobs.append(("kill", pool.submit(one_point, probe, save, call, invocation, "kill")))
+                if sanitizers:
+                    continue
                 # The probe's own reading of "go", its messages and its exit are
                 # not the save's; calls that cannot fail, and the memory
                 # allocator's, whose failure no program survives, fail nowhere.

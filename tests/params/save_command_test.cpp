@@ -201,6 +201,35 @@ TEST(SaveParametersTest, FullDiskKeepsTheOldFile)
     EXPECT_EQ(filesUnder(dir.path()), (std::vector<std::string>{"Test.RZ10", "filler"}));
 }
 
+// A read-only mount refuses root too: neither a new file nor a replacement.
+TEST(SaveParametersTest, ReadOnlyMountChangesNothing)
+{
+    const std::string oldBytes = "ProgrammName=Tranchex\r\nMesser=60\r\n";
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "replacement" : "new file");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        PrivateTmpfs disk(dir.path());
+        if (!disk.mounted) {
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        }
+        if (existing) {
+            ASSERT_TRUE(writeBytes(dir.filePath("Test.RZ10"), oldBytes));
+        }
+        ASSERT_EQ(::mount(nullptr, QFile::encodeName(dir.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
+
+        const ScriptedDialogs operatorAnswers = saveAnsweringYes(dir.filePath("Test"));
+
+        EXPECT_EQ(operatorAnswers.messages, (Boxes{{caption, notSaved}}));
+        EXPECT_EQ(filesUnder(dir.path()),
+                  existing ? std::vector<std::string>{"Test.RZ10"} : std::vector<std::string>{});
+        if (existing) {
+            EXPECT_EQ(readBytes(dir.filePath("Test.RZ10")), oldBytes);
+        }
+    }
+}
+
 // A link to something other than a regular file is refused before anything
 // is written: the node it points to stays what it was.
 TEST(SaveParametersTest, LinkToAFifoIsRefusedAndALinkToAFileStaysALink)
