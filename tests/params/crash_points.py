@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Every crash point and every failing system call of a save, not a sample.
 
-For each kind of save (a new file, a replacement, the in-place write of a
-shared folder, a link through a linked folder, Print to File new and
-replacing) the save probe is traced once to list the system calls the save
+For each kind of save (a new file, a replacement, both without /proc, the
+in-place write of a shared folder, a link through a linked folder, Print to
+File new and replacing) the save probe is traced once to list the system calls the save
 makes. Then, for every call and every invocation of it, the probe is run
 again with strace attached and that invocation either kills the probe
 (SIGKILL) or fails with EIO. After a kill the target must hold the old bytes
@@ -14,8 +14,9 @@ failure the message must say what the file holds.
 
     crash_points.py SAVE_PROBE
 
-Needs root (files of other users, the in-place save as nobody) and strace;
-exits with 77 (skipped) without them.
+Needs root (files of other users, the in-place save as nobody, a mount
+namespace without /proc), strace, setpriv and unshare; exits with 77
+(skipped) without them.
 """
 
 import concurrent.futures
@@ -55,8 +56,9 @@ class Save:
     """One kind of save: its fixture, what it is run as and what it writes."""
 
     def __init__(self, name, chosen, target, old=None, as_nobody=False, printing=False, links=(),
-                 owner=(0, 0), mode=0o644, setup=None):
+                 owner=(0, 0), mode=0o644, setup=None, without_proc=False):
         self.name, self.chosen, self.target, self.old = name, chosen, target, old
+        self.without_proc = without_proc
         self.as_nobody, self.printing, self.links = as_nobody, printing, links
         self.owner, self.mode, self.setup = owner, mode, setup
         self.new = None if printing else DEFAULT_FILE
@@ -105,20 +107,21 @@ SAVES = [
     Save("link through a linked folder", "d/sub/T", "real/a/target.RZ10", old=SHORT_OLD,
          links=[("d/sub", "../real/a/b"), ("real/a/b/T.RZ10", "../target.RZ10")],
          setup=lambda root: linked_folder(root, "T.RZ10")),
+    # As in a root made for a container or a chroot, without /proc: the new
+    # file has a name from the start.
+    Save("new file without /proc", "T", "T.RZ10", without_proc=True),
+    Save("replacement without /proc", "T", "T.RZ10", old=SHORT_OLD, owner=(NOBODY, NOBODY), mode=0o640,
+         without_proc=True),
     Save("Print to File, new", "P.pdf", "P.pdf", printing=True),
     Save("Print to File, replacement", "P.pdf", "P.pdf", old=b"%PDF-1.4 an earlier sheet\n", printing=True,
          owner=(NOBODY, NOBODY), mode=0o664),
 ]
 
 
-def probe_environment():
-    env = dict(os.environ)
-    env["QT_QPA_PLATFORM"] = "offscreen"
-    env.pop("QT_QPA_PLATFORMTHEME", None)
-    # LeakSanitizer cannot stop a traced process.
-    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
-    env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="crash-points-runtime-"))
-    return env
+PROBE_ENVIRONMENT = dict(os.environ, QT_QPA_PLATFORM="offscreen",
+                         # LeakSanitizer cannot stop a traced process.
+                         ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+PROBE_ENVIRONMENT.pop("QT_QPA_PLATFORMTHEME", None)
 
 
 def run_probe(probe, save, root, strace_args=None):
@@ -126,8 +129,11 @@ def run_probe(probe, save, root, strace_args=None):
     command = [probe, "--wait"] + save.command(root)
     if save.as_nobody:
         command = ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups"] + command
+    if save.without_proc:
+        command = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                   'umount -l /proc && exec "$0" "$@"'] + command
     child = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                             env=probe_environment(), cwd=root)
+                             env=PROBE_ENVIRONMENT, cwd=root)
     if child.stdout.readline() != b"ready\n":
         child.kill()
         raise Failure("%s: the probe did not get ready: %s" % (save.name, child.communicate()[1].decode()))
@@ -269,14 +275,17 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    if os.geteuid() != 0 or not shutil.which("strace") or not shutil.which("setpriv"):
-        print("crash points: needs root, strace and setpriv; skipped")
+    if os.geteuid() != 0 or not all(shutil.which(tool) for tool in ("strace", "setpriv", "unshare")):
+        print("crash points: needs root, strace, setpriv and unshare; skipped")
         return 77
     os.umask(0o022)
     # A copy nobody may run, wherever the build is.
     copies = tempfile.mkdtemp(prefix="crash-points-probe-")
     os.chmod(copies, 0o755)
     probe = shutil.copy(sys.argv[1], copies)
+    runtime = os.path.join(copies, "runtime")
+    os.mkdir(runtime, 0o700)
+    PROBE_ENVIRONMENT.setdefault("XDG_RUNTIME_DIR", runtime)
     try:
         return run_all(probe)
     finally:
