@@ -294,8 +294,13 @@ def main():
 
 def run_all(probe):
     failures = []
+    with open(probe, "rb") as f:
+        sanitized = b"__asan_init" in f.read()
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         for save in SAVES:
+            if save.without_proc and sanitized:
+                print("%-30s skipped: the sanitizers cannot run without /proc" % save.name)
+                continue
             calls = save_calls(probe, save)
             jobs = []
             for call, invocation, line, sanitizers in calls:
