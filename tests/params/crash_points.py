@@ -52,6 +52,15 @@ class Failure(Exception):
     pass
 
 
+REPORT = []
+
+
+def report(line):
+    """Printed, and kept for crash_points.log in the working folder, which scripts/test shows also when all passes."""
+    print(line)
+    REPORT.append(line)
+
+
 class Save:
     """One kind of save: its fixture, what it is run as and what it writes."""
 
@@ -299,7 +308,7 @@ def run_all(probe):
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         for save in SAVES:
             if save.without_proc and sanitized:
-                print("%-30s skipped: the sanitizers cannot run without /proc" % save.name)
+                report("%-30s skipped: the sanitizers cannot run without /proc" % save.name)
                 continue
             calls = save_calls(probe, save)
             jobs = []
@@ -325,14 +334,20 @@ def run_all(probe):
                 cleaned += left
             kills = sum(1 for fault, _ in jobs if fault == "kill")
             faults = len(jobs) - kills
-            print("%-30s %3d kill points: %s; %d left a temporary file that the next save removed" % (
+            report("%-30s %3d kill points: %s; %d left a temporary file that the next save removed" % (
                 save.name, kills, ", ".join("%s %d" % item for item in sorted(states["kill"].items())), cleaned))
-            print("%-30s %3d failing calls: %s" % (
+            report("%-30s %3d failing calls: %s" % (
                 "", faults, ", ".join("%s %d" % item for item in sorted(states["fail"].items()))))
     for failure in failures:
-        print("FAILED:", failure)
+        report("FAILED: %s" % failure)
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    if os.path.exists("crash_points.log"):
+        os.remove("crash_points.log")
+    status = main()
+    if REPORT:
+        with open("crash_points.log", "w") as summary:
+            summary.write("\n".join(REPORT) + "\n")
+    sys.exit(status)

@@ -32,6 +32,15 @@ STRANGER = 4242
 OTHER_FILE = b"THE OPERATOR'S OTHER FILE\r\n"
 
 
+REPORT = []
+
+
+def report(line):
+    """Printed, and kept for save_races.log in the working folder, which scripts/test shows also when all passes."""
+    print(line)
+    REPORT.append(line)
+
+
 def as_user(uid, command):
     return ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups"] + command
 
@@ -71,7 +80,7 @@ def race(name, root, probe, swapper_command, seconds, fix_up):
     steps, errors = swapper.communicate()
     if swapper.returncode != 0:
         raise RuntimeError("%s: the swapper failed: %s" % (name, errors.decode()))
-    print("%s: %d write-throughs in %d saves (%d refused), %s swaps in %d s" % (
+    report("%s: %d write-throughs in %d saves (%d refused), %s swaps in %d s" % (
         name, throughs, saves, refused, steps.decode().strip(), seconds))
     return saves, refused, throughs
 
@@ -146,14 +155,20 @@ def main():
     failed = False
     for (saves, refused, throughs), name in zip(outcomes, ("planted link", "swapped hard link")):
         if throughs:
-            print("FAILED: %s: the operator's other file was written %d times" % (name, throughs))
+            report("FAILED: %s: the operator's other file was written %d times" % (name, throughs))
             failed = True
         # A race the swapper never got into would prove nothing.
         if saves == 0 or refused == 0:
-            print("FAILED: %s: the swapper never got in the way (%d saves, %d refused)" % (name, saves, refused))
+            report("FAILED: %s: the swapper never got in the way (%d saves, %d refused)" % (name, saves, refused))
             failed = True
     return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    if os.path.exists("save_races.log"):
+        os.remove("save_races.log")
+    status = main()
+    if REPORT:
+        with open("save_races.log", "w") as summary:
+            summary.write("\n".join(REPORT) + "\n")
+    sys.exit(status)
