@@ -105,7 +105,7 @@ def linked_folder(root, name):
 
 
 def shared_folder(root):
-    """A folder the operator (nobody) may not write to, holding root's file that nobody may write."""
+    """A folder the operator (nobody) may not write to; root's file in it is writable by all."""
     os.makedirs(os.path.join(root, "shared"))
 
 
