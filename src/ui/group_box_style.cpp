@@ -1,12 +1,15 @@
 #include "ui/group_box_style.h"
 
 #include "pictures.h"
+#include "ui/drawing_style.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QStyleOption>
 #include <qdrawutil.h>
+
+#include <cmath>
 
 namespace {
 
@@ -17,7 +20,8 @@ constexpr int groupBoxTopMargin = 3;
 
 GroupBoxFrameStyle* GroupBoxFrameStyle::forApplicationStyle(QObject* owner)
 {
-    if (QApplication::style()->name() != QLatin1String("fusion"))
+    // A style sheet may draw group boxes its own way.
+    if (!fusionDraws(QApplication::style()) || QApplication::style()->inherits("QStyleSheetStyle"))
         return nullptr;
     const QImage frame = embeddedPicture(groupBoxFramePath);
     if (frame.isNull())
@@ -25,6 +29,19 @@ GroupBoxFrameStyle* GroupBoxFrameStyle::forApplicationStyle(QObject* owner)
     auto* style = new GroupBoxFrameStyle(QPixmap::fromImage(frame));
     style->setParent(owner);
     return style;
+}
+
+QColor GroupBoxFrameStyle::inside(const QColor& window)
+{
+    const QImage frame = embeddedPicture(groupBoxFramePath);
+    if (frame.isNull())
+        return window;
+    const QColor shade = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    const auto over = [&](int own, int laid) {
+        return static_cast<int>(std::lround(own + (laid - own) * static_cast<double>(shade.alphaF())));
+    };
+    return QColor(over(window.red(), shade.red()), over(window.green(), shade.green()),
+                  over(window.blue(), shade.blue()));
 }
 
 GroupBoxFrameStyle::GroupBoxFrameStyle(const QPixmap& frame) : QProxyStyle(QStringLiteral("fusion")), frame_(frame) {}

@@ -10,6 +10,10 @@
 // leaves everything else to Fusion.
 class GroupBoxFrameStyle : public QProxyStyle {
 public:
+    // What Fusion's picture makes of the window colour inside a group box:
+    // its middle is a faint shade laid over the window.
+    static QColor inside(const QColor& window);
+
     // Null when the application's style is not Fusion: the group boxes then
     // keep the application's style.
     static GroupBoxFrameStyle* forApplicationStyle(QObject* owner);

@@ -1,6 +1,8 @@
 #include "ui/slider_style.h"
 
 #include "ui/contrast.h"
+#include "ui/drawing_style.h"
+#include "ui/group_box_style.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -18,12 +21,14 @@ constexpr int fusionLineFactor = 140;
 
 SliderLineStyle* SliderLineStyle::forApplicationStyle(QObject* owner)
 {
-    // A style sheet's style has no name of its own; it hands what it does not
-    // draw to the application's style, Fusion unless another is chosen.
-    const QString name = QApplication::style()->name();
-    if (!name.isEmpty() && name != QLatin1String("fusion"))
+    const QStyle* application = QApplication::style();
+    if (!fusionDraws(application))
         return nullptr;
-    auto* style = name.isEmpty() ? new SliderLineStyle() : new SliderLineStyle(name);
+    // Under a style sheet, over the sheet's style, which draws what the sheet
+    // says and hands the rest to Fusion; else over a Fusion of its own,
+    // whatever proxy the desktop put round the application's.
+    auto* style = application->inherits("QStyleSheetStyle") ? new SliderLineStyle()
+                                                            : new SliderLineStyle(QStringLiteral("fusion"));
     style->setParent(owner);
     return style;
 }
@@ -36,10 +41,24 @@ void SliderLineStyle::drawComplexControl(ComplexControl control, const QStyleOpt
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const QColor behind = slider->palette.color(QPalette::Window);
-    const QColor line = standingOut(behind.darker(fusionLineFactor), behind);
+    const QColor window = slider->palette.color(QPalette::Window);
+    // The window colour, or (where no style sheet fills the widgets) what the
+    // frames of group boxes laid over it made of it: the window's input
+    // groups lie inside its calculation group, two frames deep.
+    const QColor shadedOnce = GroupBoxFrameStyle::inside(window);
+    const std::vector<QColor> behind{window, shadedOnce, GroupBoxFrameStyle::inside(shadedOnce)};
+    QColor line = window.darker(fusionLineFactor);
+    QColor handed;
+    // Fusion darkens the colour it is handed in whole colour steps, which can
+    // come back a shade short of the line asked for: asked again from there.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        handed = standingOut(line, behind).lighter(fusionLineFactor);
+        line = handed.darker(fusionLineFactor);
+        if (standingOut(line, behind) == line)
+            break;
+    }
     QStyleOptionSlider lined(*slider);
-    lined.palette.setColor(QPalette::Window, line.lighter(fusionLineFactor));
+    lined.palette.setColor(QPalette::Window, handed);
     // Fusion's tick marks are fainter than its lines: ours, where it puts them.
     lined.subControls &= ~SC_SliderTickmarks;
     QProxyStyle::drawComplexControl(control, &lined, painter, widget);

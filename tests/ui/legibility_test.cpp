@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QFocusFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -43,6 +45,26 @@ double contrast(const QColor& a, const QColor& b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What the operator sees of a widget (of area in it, all of it when null):
+// on a display, the screen's own pixels of the shown window, as the desktop's
+// style and theme drew them; offscreen, what Qt renders.
+QImage shownPixels(QWidget* widget, QRect area = {})
+{
+    if (area.isNull())
+        area = widget->rect();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return widget->grab(area).toImage();
+    QWidget* window = widget->window();
+    if (!window->isVisible())
+        window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return {};
+    // Painted and sent to the server before its pixels are asked for.
+    QApplication::processEvents();
+    const QPoint at = widget->mapTo(window, area.topLeft());
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), area.width(), area.height()).toImage();
 }
 
 // Debian's qt6ct "darker" scheme, the palette a dark desktop hands to Qt.
@@ -85,7 +107,7 @@ struct Seen {
 
 Seen look(QWidget* widget, const QColor& text)
 {
-    const QImage image = widget->grab().toImage();
+    const QImage image = shownPixels(widget);
     std::map<QRgb, int> counts;
     Seen seen;
     for (int y = 4; y < image.height() - 4; ++y) {
@@ -121,24 +143,39 @@ const Digits fixedColourDigits[] = {
 };
 
 // The looks an operator's desktop can give the window: Fusion's light
-// default, qt6ct's darker scheme, and a dark palette from an application style
-// sheet (as `-stylesheet` gives one).
+// default, qt6ct's darker scheme, a dark palette from an application style
+// sheet (as `-stylesheet` gives one), and whatever the desktop that runs the
+// test gives (its platform theme's palette and style: offscreen, the light
+// default; on a display, qt6ct's scheme where the test sets one up).
 struct Theme {
     const char* name;
-    bool darkPalette;
+    enum { light, darker, desktop } palette;
     const char* styleSheet;
 };
 
 const Theme themes[] = {
-    {"light", false, ""},
-    {"darker", true, ""},
-    {"darkStyleSheet", false, "QWidget { background-color: #2b2b2b; color: #e0e0e0; }"},
+    {"light", Theme::light, ""},
+    {"darker", Theme::darker, ""},
+    {"darkStyleSheet", Theme::light, "QWidget { background-color: #2b2b2b; color: #e0e0e0; }"},
+    {"desktop", Theme::desktop, ""},
 };
+
+QPalette paletteOf(const Theme& theme)
+{
+    switch (theme.palette) {
+    case Theme::light:
+        return QApplication::style()->standardPalette();
+    case Theme::darker:
+        return darkerPalette();
+    case Theme::desktop:
+        break;
+    }
+    return QApplication::palette();
+}
 
 class ThemeScope {
 public:
-    explicit ThemeScope(const Theme& theme)
-        : palette_(theme.darkPalette ? darkerPalette() : QApplication::style()->standardPalette())
+    explicit ThemeScope(const Theme& theme) : palette_(paletteOf(theme))
     {
         qApp->setStyleSheet(QString::fromLatin1(theme.styleSheet));
     }
@@ -293,7 +330,7 @@ TEST_P(ThemedLegibilityTest, SliderTicksGrooveAndHandleStandOut)
     WindowHarness h;
     for (const ControlId id : {ControlId::sliceTenthsSlider, ControlId::productTenthsSlider}) {
         auto* slider = h.widget<QSlider>(id);
-        const QImage image = slider->grab().toImage();
+        const QImage image = shownPixels(slider);
         const QStyleOptionSlider option = sliderOption(slider);
         const auto part = [&](QStyle::SubControl sub) {
             return slider->style()->subControlRect(QStyle::CC_Slider, &option, sub, slider) & image.rect();
@@ -337,7 +374,7 @@ TEST_P(ThemedLegibilityTest, SpinArrowsStandOut)
         const QRect arrow = spin->style()
                                 ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
                                 .adjusted(1, 1, -1, -1);
-        const QImage image = spin->grab(arrow).toImage();
+        const QImage image = shownPixels(spin, arrow);
         const QColor button = dominant(image, image.rect());
         const Standing drawn = standingOut(image, image.rect(), button);
         EXPECT_GE(drawn.best, 3.0) << spin->objectName().toStdString() << ": the arrow at " << drawn.best << " on "
@@ -357,7 +394,7 @@ TEST_P(ThemedLegibilityTest, FocusRingStandsOutFromWhatSurroundsIt)
         QWidget* control = h.widget(id);
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        const QImage image = h.main.window->grab().toImage();
+        const QImage image = shownPixels(h.main.window.get());
         const QRect place(control->mapTo(h.main.window.get(), QPoint(0, 0)), control->size());
         const QPoint middle = place.center();
         // Two pixels deep, twenty along, starting `from` pixels out.
