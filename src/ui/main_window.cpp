@@ -169,7 +169,7 @@ struct Resources {
     const CalculatorState& state;
     bool infoFolderReadable;
     QStyle* frameStyle; // null: the application's style draws the frames
-    QStyle* pictureStyle;
+    PictureButtonStyle* pictureStyle;
     QStyle* sliderStyle; // null: the application's style draws the sliders
 };
 
@@ -206,12 +206,12 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
         break;
     }
     case ControlKind::imageButton: {
-        auto* button = new QPushButton(parent);
         const QImage& picture = pictureFor(resources.pictures, row.picture);
+        QPushButton* button = picture.isNull() ? new QPushButton(parent)
+                                               : new PictureButton(resources.pictureStyle, parent);
         if (!picture.isNull()) {
             button->setIcon(iconOf(picture, sharperFor(resources.pictures, row.picture)));
             button->setIconSize(picture.size());
-            button->setStyle(resources.pictureStyle);
         }
         if (clicks)
             QObject::connect(button, &QPushButton::clicked, &events, raiseClick);

@@ -93,3 +93,17 @@ void PictureButtonStyle::drawControl(ControlElement element, const QStyleOption*
         fillTo(QRectF(widget->rect()), shown, pixmap, painter);
     painter->drawPixmap(shown, pixmap, QRectF(pixmap.rect()));
 }
+
+PictureButton::PictureButton(PictureButtonStyle* style, QWidget* parent) : QPushButton(parent), pictureStyle_(style)
+{
+    setStyle(style);
+}
+
+void PictureButton::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    pictureStyle_->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+}

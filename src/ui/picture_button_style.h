@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QPushButton>
 
 // Draws the picture of a button without text where Qt draws an icon, centred
 // on whole points, but over every device pixel it touches. At a device pixel
@@ -18,4 +19,19 @@ public:
 
 private:
     using QProxyStyle::QProxyStyle;
+};
+
+// A button that shows only a picture, drawn by its picture style whatever
+// an application style sheet says: the sheet's style would draw the label
+// itself, inside a border of the sheet's, and the picture would no longer
+// cover the button.
+class PictureButton : public QPushButton {
+public:
+    PictureButton(PictureButtonStyle* style, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureButtonStyle* pictureStyle_;
 };

@@ -4,8 +4,10 @@
 
 #include "window_harness.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -21,7 +23,50 @@ QImage grabbed(QWidget* widget)
     return image;
 }
 
+void expectNoLineOfTheButtonShowing();
+
+// The looks a desktop gives push buttons: Qt's default, a dark palette, and
+// an application style sheet that draws their border.
+struct Look {
+    const char* name;
+    bool dark;
+    const char* styleSheet;
+};
+
+const Look looks[] = {
+    {"default", false, ""},
+    {"dark palette", true, ""},
+    {"style sheet with a border", false, "QPushButton { border: 1px solid #ff00ff; }"},
+};
+
+class LookScope {
+public:
+    explicit LookScope(const Look& look) : saved_(QApplication::palette())
+    {
+        if (look.dark)
+            QApplication::setPalette(QPalette(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20)));
+        qApp->setStyleSheet(QString::fromLatin1(look.styleSheet));
+    }
+    ~LookScope()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(saved_);
+    }
+
+private:
+    QPalette saved_;
+};
+
 TEST(ButtonFaceTest, KnifePicturesLeaveNoLineOfTheButtonShowing)
+{
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        LookScope scope(look);
+        expectNoLineOfTheButtonShowing();
+    }
+}
+
+void expectNoLineOfTheButtonShowing()
 {
     WindowHarness h;
     for (const ControlId id : {ControlId::knifeDownButton, ControlId::knifeUpButton}) {
