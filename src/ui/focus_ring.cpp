@@ -25,9 +25,17 @@ void FocusRing::follow(QWidget* focused)
         control = control->parentWidget();
     setWidget(nullptr);
     const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
-    const std::array<QRect, 4> beyond = sides(QRect(control->mapTo(window_, QPoint(0, 0)), control->size()), ringWidth);
-    for (std::size_t i = 0; i < beyond.size(); ++i)
-        colours_[i] = standingOut(highlight, coloursIn(beyond[i]));
+    const QRect place(control->mapTo(window_, QPoint(0, 0)), control->size());
+    const std::array<QRect, 4> beyond = sides(place, ringWidth);
+    const std::array<QRect, 4> within = sides(place, -ringWidth);
+    for (std::size_t i = 0; i < beyond.size(); ++i) {
+        outer_[i] = standingOut(highlight, coloursIn(beyond[i]));
+        // Against what it rings as well: where one tone cannot stand out
+        // from both sides (a knife button's light face below the panel's dark
+        // strip), the ring's inner line takes a tone of its own.
+        const std::vector<QColor> inside = coloursIn(within[i]);
+        inner_[i] = standingOut(outer_[i], inside) == outer_[i] ? outer_[i] : standingOut(highlight, inside);
+    }
     setWidget(control);
 }
 
@@ -63,6 +71,9 @@ void FocusRing::paintEvent(QPaintEvent*)
     // The frame stands ringWidth outside the control, so its rect is the
     // ring's outer edge; the sides are laid out as round the control.
     const std::array<QRect, 4> ring = sides(rect().adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth), 0);
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        painter.fillRect(ring[i], colours_[i]);
+    const std::array<QRect, 4> innerLine = sides(rect().adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth), -1);
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        painter.fillRect(ring[i], outer_[i]);
+        painter.fillRect(ring[i] & innerLine[i], inner_[i]);
+    }
 }

@@ -11,8 +11,9 @@
 // the highlight stands at less than 3:1 against what the window shows just
 // beyond the ring (a dark desktop's window, the panel picture), a darker or
 // lighter tone of it, side by side: a knife button has a dark strip above it
-// and the light panel round the rest. One follows the focus through every control of the
-// window it is made for.
+// and the light panel round the rest. Where that tone does not stand out from
+// the control itself as well, the ring's inner line has a tone of its own.
+// One follows the focus through every control of the window it is made for.
 class FocusRing : public QFocusFrame {
     Q_OBJECT
 public:
@@ -31,5 +32,7 @@ private:
 
     static constexpr int ringWidth = 2;
     QWidget* window_;
-    std::array<QColor, 4> colours_;
+    // Each side's line towards what lies beyond and towards the control.
+    std::array<QColor, 4> outer_;
+    std::array<QColor, 4> inner_;
 };

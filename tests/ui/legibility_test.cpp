@@ -276,9 +276,9 @@ TEST(LegibilityTest, LightPaletteShowsTheFieldsAsBeforeAndTheDisplaysOnTheFace)
     EXPECT_EQ(look(h.widget(ControlId::capacityDisplay), Qt::black).background, face);
 }
 
-// Two pixels of one colour just outside the control on each side, over the
-// picture of a knife button as over a display's bezel: the highlight, or a
-// tone of it that stands out there.
+// Two pixels just outside the control on each side, over the picture of a
+// knife button as over a display's bezel: the highlight, or tones of it that
+// stand out there.
 TEST(LegibilityTest, KeyboardFocusShowsARingOfTwoPixels)
 {
     WindowHarness h;
@@ -310,14 +310,12 @@ TEST(LegibilityTest, KeyboardFocusShowsARingOfTwoPixels)
         control->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         const std::vector<QColor> with = ring();
-        for (std::size_t side = 0; side < 4; ++side) {
-            const QColor colour = with[side];
-            // A tone of the highlight, rounded to whole colour steps.
-            EXPECT_NEAR(colour.hue(), highlight.hue(), 2) << name << ": " << colour.name().toStdString();
-            for (const std::size_t i : {side, side + 4}) {
-                EXPECT_EQ(with[i], colour) << name << " with focus, sample " << i;
-                EXPECT_NE(without[i], colour) << name << " without focus, sample " << i;
-            }
+        // Both pixels tones of the highlight, rounded to whole colour steps
+        // (the inner one may be a tone of its own against the control).
+        for (std::size_t i = 0; i < with.size(); ++i) {
+            EXPECT_NEAR(with[i].hue(), highlight.hue(), 2)
+                << name << ", sample " << i << ": " << with[i].name().toStdString();
+            EXPECT_NE(without[i], with[i]) << name << " without focus, sample " << i;
         }
     }
 }
@@ -407,12 +405,24 @@ TEST_P(ThemedLegibilityTest, FocusRingStandsOutFromWhatSurroundsIt)
             {"left", [&](int from) { return QRect(place.left() - from - 1, middle.y() - 10, 2, 20); }},
             {"right", [&](int from) { return QRect(place.right() + from, middle.y() - 10, 2, 20); }},
         };
+        // The ring's outer line against what lies beyond it, its inner line
+        // against the control it rings: one pixel `out` from the control.
         for (const auto& side : sides) {
-            const QColor ring = dominant(image, side.band(1));
-            const QColor around = dominant(image, side.band(3));
-            EXPECT_GE(contrast(ring, around), 3.0)
-                << control->objectName().toStdString() << ", " << side.name << ": ring " << ring.name().toStdString()
-                << " on " << around.name().toStdString() << ", " << contrast(ring, around);
+            const auto line = [&](int out) {
+                const QRect band = side.band(out);
+                return band.width() > band.height()
+                           ? QRect(band.x(), band.y() + (band.y() < place.top() ? 1 : 0), band.width(), 1)
+                           : QRect(band.x() + (band.x() < place.left() ? 1 : 0), band.y(), 1, band.height());
+            };
+            const QColor outer = dominant(image, line(2));
+            const QColor inner = dominant(image, line(1));
+            const QColor beyond = dominant(image, side.band(3));
+            const QColor within = dominant(image, side.band(-1));
+            const std::string name = control->objectName().toStdString() + ", " + side.name;
+            EXPECT_GE(contrast(outer, beyond), 3.0) << name << ": ring " << outer.name().toStdString() << " on "
+                                                    << beyond.name().toStdString() << ", " << contrast(outer, beyond);
+            EXPECT_GE(contrast(inner, within), 3.0) << name << ": ring " << inner.name().toStdString() << " round "
+                                                    << within.name().toStdString() << ", " << contrast(inner, within);
         }
     }
 }
