@@ -3,6 +3,7 @@
 #include "ui/command_line.h"
 #include "ui/commands.h"
 #include "ui/dispatch.h"
+#include "ui/display_connection.h"
 #include "ui/file_drops.h"
 #include "ui/fixed_size_windows.h"
 #include "ui/keyboard_commands.h"
@@ -22,7 +23,9 @@ int main(int argc, char* argv[])
 
     // Once the command line is read: its answers need no fonts.
     FontConfigWarmUp fontConfig;
+    DisplayConnection display;
     QApplication application(argc, argv);
+    display.opened();
     // Lets the desktop match the window to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.veltar.Tranchex"));
     keepFixedSizeWindows(application);
