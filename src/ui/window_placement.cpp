@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <private/qwindow_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
@@ -33,7 +34,11 @@ void placeOnScreen(QWidget* window)
     // The inside is placed, not the frame: a place in points reaches only
     // every second device pixel at ratio 2. Asked of the native window, since
     // Qt drops a place it believes the window has already, and that belief
-    // can lag behind the window manager.
+    // can lag behind the window manager. Marked as placed by the program:
+    // of a window whose place Qt was never told, its xcb plugin sends only
+    // the size, leaving the place to the window manager (openbox puts a
+    // window that does not fit at the corner) or, without one, at 0,0.
+    QWindowPrivate::get(window->windowHandle())->positionAutomatic = false;
     native->setGeometry(QRect(origin + inside.topLeft() - outer.topLeft(), inside.size()));
 }
 

@@ -214,16 +214,19 @@ install_program() {
   [ -x "$program" ] || fail "no installed program at $program"
 }
 
-# desktop_start BUILD_DIR: installs the build into a scratch prefix (sets
-# `program`), then starts the display as display_start does.
+# desktop_start BUILD_DIR [none]: installs the build into a scratch prefix
+# (sets `program`), then starts the display as display_start does.
 desktop_start() {
   install_program "$1"
-  display_start
+  display_start "${@:2}"
 }
 
-# display_start: starts a private X server (sets DISPLAY), a session bus
-# (sets DBUS_SESSION_BUS_ADDRESS) and openbox.
+# display_start [none]: starts a private X server of screen_width x
+# screen_height (sets DISPLAY), a session bus (sets DBUS_SESSION_BUS_ADDRESS)
+# and openbox, or with `none` no window manager; sets window_manager.
 display_start() {
+  window_manager=${1:-openbox}
+  display_pids_from=${#pids[@]}
   # A display number of its own: tests started together would race for the
   # first free one, so each tries numbers from a random start, and Xvfb's
   # lock file decides.
@@ -256,6 +259,7 @@ display_start() {
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/bus"
   wait_for "the session bus" test -S "$work/runtime/bus"
 
+  [ "$window_manager" = openbox ] || return 0
   # Without a window manager nothing turns a close key into a close request;
   # openbox does, with only this key bound and no user configuration read.
   cat >"$work/config/rc.xml" <<'XML'
@@ -271,6 +275,19 @@ XML
   started $! "the window manager"
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
   wait_for "the window manager" wm_running
+}
+
+# display_stop: stops the program and what display_start started, so that a
+# test can start another display.
+display_stop() {
+  stop "$app_pid"
+  app_pid=""
+  local i
+  for ((i = ${#pids[@]} - 1; i >= display_pids_from; i--)); do
+    stop "${pids[i]}"
+  done
+  pids=("${pids[@]:0:display_pids_from}")
+  unset DISPLAY DBUS_SESSION_BUS_ADDRESS
 }
 
 # start_program [VAR=VALUE...]: the program as an operator starts it, from a
@@ -327,21 +344,31 @@ close_and_expect_success() {
   [ "$status" -eq 0 ] || fail "the program exited with status $status"
 }
 
-# frame_is_centred WINDOW: the window manager's frame, title bar included,
-# lies centred on the screen.
+# frame_is_centred WINDOW: along each axis on its own, the window manager's
+# frame, title bar included, lies centred on the screen where it fits and
+# starts at the screen's left or top edge where it does not. Without a window
+# manager the window is its own frame. Sets frame_seen, frame_x, frame_y,
+# frame_width and frame_height.
 frame_is_centred() {
-  local extents left right top bottom x y width height
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
-  IFS=, read -r left right top bottom <<<"$extents"
-  [ -n "$bottom" ] || return 1
-  x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $NF}')
-  y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $NF}')
-  width=$(xwininfo -id "$1" | awk '/Width:/ {print $NF}')
-  height=$(xwininfo -id "$1" | awk '/Height:/ {print $NF}')
-  frame_seen="frame at $((x - left)),$((y - top)) size $((width + left + right))x$((height + top + bottom))"
-  [ "$((x - left))" -eq "$(((screen_width - width - left - right) / 2))" ] \
-    && [ "$((y - top))" -eq "$(((screen_height - height - top - bottom) / 2))" ]
+  local left=0 right=0 top=0 bottom=0 x y width height
+  if [ "${window_manager:-}" != none ]; then
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+    IFS=, read -r left right top bottom <<<"$extents"
+    [ -n "$bottom" ] || return 1
+  fi
+  read -r x y width height < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF}
+    /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+  [ -n "$height" ] || return 1
+  frame_x=$((x - left)) frame_y=$((y - top))
+  frame_width=$((width + left + right)) frame_height=$((height + top + bottom))
+  frame_seen="frame at $frame_x,$frame_y size ${frame_width}x$frame_height"
+  [ "$frame_x" -eq "$(centred_start "$screen_width" "$frame_width")" ] &&
+    [ "$frame_y" -eq "$(centred_start "$screen_height" "$frame_height")" ]
 }
+# centred_start SCREEN LENGTH: where a length starts centred on one axis of
+# the screen, or 0 where it is longer than the screen.
+centred_start() { echo $((($1 - ($2 < $1 ? $2 : $1)) / 2)); }
 
 main_title='^Tranchex RZ10 \(i=28\) V1\.1b$'
 
