@@ -23,6 +23,7 @@ import concurrent.futures
 import os
 import re
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -141,7 +142,7 @@ def run_probe(probe, save, root, strace_args=None):
     if save.without_proc:
         command = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
                    'umount -l /proc && exec "$0" "$@"'] + command
-    child = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+    child = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                              env=PROBE_ENVIRONMENT, cwd=root)
     if child.stdout.readline() != b"ready\n":
         child.kill()
@@ -154,7 +155,8 @@ def run_probe(probe, save, root, strace_args=None):
         if "attached" not in attached:
             child.kill()
             raise Failure("%s: strace did not attach: %s" % (save.name, attached))
-    output, errors = child.communicate(b"go\n")
+    child.send_signal(signal.SIGUSR1)
+    output, errors = child.communicate()
     if tracer:
         tracer.communicate()
     return child.returncode, output.decode(), errors.decode()
@@ -184,6 +186,9 @@ def save_calls(probe, save):
         if not match:
             continue
         name = match.group(1)
+        # The probe's wait for the signal to save, and its resumption.
+        if name in ("rt_sigtimedwait", "restart_syscall"):
+            continue
         seen[name] = seen.get(name, 0) + 1
         # The sanitizers test whether memory may be read by writing it
         # into a pipe of their own: not the save's either.
@@ -316,10 +321,10 @@ def run_all(probe):
                 jobs.append(("kill", pool.submit(one_point, probe, save, call, invocation, "kill")))
                 if sanitizers:
                     continue
-                # The probe's own reading of "go", its messages and its exit are
-                # not the save's; calls that cannot fail, and the memory
-                # allocator's, whose failure no program survives, fail nowhere.
-                if not re.search(r"^\d+\s+(read\(0,|write\(1,|exit_group|get[a-z]*id\(|futex|brk|mmap|munmap"
+                # The probe's messages and its exit are not the save's; calls
+                # that cannot fail, and the memory allocator's, whose failure
+                # no program survives, fail nowhere.
+                if not re.search(r"^\d+\s+(write\(1,|exit_group|get[a-z]*id\(|futex|brk|mmap|munmap"
                                  r"|mprotect|madvise|rseq|sched_yield)", line):
                     jobs.append(("fail", pool.submit(one_point, probe, save, call, invocation, "fail")))
             states = {"kill": {}, "fail": {}}

@@ -5,8 +5,8 @@
 //   save_probe [--wait] [--print] PATH
 // --print saves the cut sheet by Print to File at PATH (the whole name)
 // instead of a parameter file. --wait prints "ready" once everything before
-// the save has been done and waits for a line on standard input, so that a
-// tracer attached meanwhile sees the save's system calls and nothing else.
+// the save has been done and waits for SIGUSR1, so that a tracer attached
+// meanwhile sees the save's system calls and nothing else.
 #include "core/calculator_state.h"
 #include "params/parameter_commands.h"
 #include "print/print_command.h"
@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QPrinter>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -71,10 +73,20 @@ int main(int argc, char** argv)
         printToFile(state, warmUp, QStringLiteral("/dev/null"));
     }
     if (wait) {
+        // Waited for by a signal, in a call the save never makes, so that
+        // whether the tracer attached before or during the wait changes no
+        // count of the save's own calls.
+        sigset_t go;
+        sigemptyset(&go);
+        sigaddset(&go, SIGUSR1);
+        sigprocmask(SIG_BLOCK, &go, nullptr);
         std::fputs("ready\n", stdout);
         std::fflush(stdout);
-        char line[8];
-        if (!std::fgets(line, sizeof line, stdin))
+        int got = 0;
+        // A tracer attaching interrupts the wait.
+        while ((got = sigwaitinfo(&go, nullptr)) < 0 && errno == EINTR) {
+        }
+        if (got != SIGUSR1)
             return 2;
     }
     if (print)
