@@ -17,10 +17,14 @@ import time
 
 import pyatspi
 
-TIMEOUT = 30.0
+import atspi_tree
+from atspi_tree import TIMEOUT, fail, main_window, need, text_of, wait_until
+
 # Longer than a held button waits before its first repeat, and several of
 # its repeats: a button that kept stepping shows within it.
 QUIET = 1.5
+# How often the field is read: a held button steps every 0.15 s.
+POLL = 0.005
 # A tap reaches the program as a press and a release a few milliseconds
 # apart; the first repeat comes much later, at the spin arrows' delay.
 EARLIEST_REPEAT = 0.4
@@ -32,55 +36,15 @@ BUTTONS = {
 }
 
 
-def fail(message):
-    print("held: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_until(what, predicate):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.01)
-    fail("timed out waiting for " + what)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find(role, name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.name != "tranchex":
-            continue
-        for node in descendants(app):
-            if node.getRoleName() == role and node.name == name:
-                return node
-    return None
-
-
-def need(role, name):
-    return wait_until("%s %r" % (role, name), lambda: find(role, name))
-
-
 class Knife:
     def __init__(self, direction):
-        self.field = need("text", KNIFE)
-        self.button = need("push button", BUTTONS[direction])
+        _, window = main_window()
+        self.field = need(window, "text", KNIFE)
+        self.button = need(window, "push button", BUTTONS[direction])
         self.sign = 1 if direction == "up" else -1
 
     def speed(self):
-        text = self.field.queryText()
-        shown = text.getText(0, text.characterCount).strip()
+        shown = text_of(self.field)
         if not shown.isdigit():
             fail("the knife field shows %r" % shown)
         return int(shown)
@@ -107,7 +71,7 @@ def settles(knife, speed, one_more):
         seen = knife.speed()
         if seen not in allowed:
             fail("the knife speed went on from %d to %d once the press had ended" % (speed, seen))
-        time.sleep(0.01)
+        time.sleep(POLL)
     return seen
 
 
@@ -116,7 +80,7 @@ def tap(knife, key):
     before = knife.speed()
     xdotool(down, down_arg)
     xdotool(up, up_arg)
-    after = wait_until("a step from %d" % before, lambda: knife.speed() != before and knife.speed())
+    after = wait_until("a step from %d" % before, lambda: knife.speed() != before and knife.speed(), POLL)
     if after != before + knife.sign:
         fail("a tap went from %d to %d" % (before, after))
     settles(knife, after, False)
@@ -129,7 +93,7 @@ def hold(knife, key, done):
     steps = []  # (seconds after the press, speed) at each change read
     pressed_at = time.monotonic()
     xdotool(down, down_arg)
-    wait_until("the button pressed", lambda: knife.has(pyatspi.STATE_PRESSED))
+    wait_until("the button pressed", lambda: knife.has(pyatspi.STATE_PRESSED), POLL)
     speed = start
     while not done(start, speed):
         if time.monotonic() > pressed_at + TIMEOUT:
@@ -138,9 +102,9 @@ def hold(knife, key, done):
         if seen != speed:
             steps.append((time.monotonic() - pressed_at, seen))
             speed = seen
-        time.sleep(0.005)
+        time.sleep(POLL)
     xdotool(up, up_arg)
-    wait_until("the button let up", lambda: not knife.has(pyatspi.STATE_PRESSED))
+    wait_until("the button let up", lambda: not knife.has(pyatspi.STATE_PRESSED), POLL)
     # The release is one click more, which may show only now.
     released = knife.speed()
     settled = settles(knife, released, True)
@@ -157,6 +121,7 @@ def hold(knife, key, done):
 
 
 def main(argv):
+    atspi_tree.log_name = "held"
     if len(argv) < 2 or argv[1] not in BUTTONS:
         fail(__doc__)
     command, direction, rest = argv[0], argv[1], argv[2:]

@@ -82,12 +82,13 @@ struct ButtonClicks {
 struct Watched {
     WindowHarness h;
     QPushButton* button = nullptr;
+    const Pace pace;
     QElapsedTimer sincePress;
     ButtonClicks clicks;
     int timers = 0; // timer events the button received while counted
     bool countTimers = false;
 
-    explicit Watched(ControlId id) : button(h.widget<QPushButton>(id))
+    explicit Watched(ControlId id) : button(h.widget<QPushButton>(id)), pace(spinArrowPace(h))
     {
         addKeyboardCommands(h.main);
         button->setFocus();
@@ -103,11 +104,17 @@ struct Watched {
         button->installEventFilter(&timerCounter);
     }
 
+    void press(const Input& input)
+    {
+        sincePress.start();
+        input.press(button);
+    }
+
     int steps() const { return std::abs(h.state.knifeSpeed - 75); }
 
     // Runs Qt's loop for a while: long enough for a repeat to come, would the
     // button still repeat.
-    void runPastTheNextRepeat(const Pace& pace) { QTest::qWait(pace.delay + pace.interval); }
+    void runPastTheNextRepeat() { QTest::qWait(pace.delay + pace.interval); }
 
 private:
     struct TimerCounter : QObject {
@@ -129,14 +136,12 @@ class KnifeTapTest : public ::testing::TestWithParam<Input> {};
 TEST_P(KnifeTapTest, IsOneStepAndLeavesNoTimer)
 {
     Watched w(ControlId::knifeDownButton);
-    const Pace pace = spinArrowPace(w.h);
-    w.sincePress.start();
-    GetParam().press(w.button);
+    w.press(GetParam());
     if (GetParam().release != nullptr)
         GetParam().release(w.button);
     ASSERT_TRUE(QTest::qWaitFor([&w] { return w.steps() != 0 && !w.h.main.events->pending(); }, 5000)) << "no step";
     w.countTimers = true;
-    w.runPastTheNextRepeat(pace);
+    w.runPastTheNextRepeat();
     w.h.run();
     EXPECT_EQ(w.steps(), 1);
     EXPECT_EQ(w.h.dispatched, (std::vector<ControlEvent>{{ControlId::knifeDownButton, EventType::click}}));
@@ -158,22 +163,20 @@ class KnifeHoldTest : public ::testing::TestWithParam<Input> {};
 TEST_P(KnifeHoldTest, RepeatsUntilReleased)
 {
     Watched w(ControlId::knifeDownButton);
-    const Pace pace = spinArrowPace(w.h);
-    w.sincePress.start();
-    GetParam().press(w.button);
+    w.press(GetParam());
     ASSERT_TRUE(QTest::qWaitFor([&w] { return w.steps() >= 3; }, 10000))
         << "held for " << w.sincePress.elapsed() << " ms, " << w.steps() << " steps";
     EXPECT_TRUE(w.button->isDown());
     GetParam().release(w.button);
     w.h.run();
     const int stepsAtRelease = w.steps();
-    w.runPastTheNextRepeat(pace);
+    w.runPastTheNextRepeat();
     w.h.run();
 
     const std::vector<qint64>& repeats = w.clicks.whileDown;
     ASSERT_GE(repeats.size(), 3u);
-    EXPECT_GE(repeats.front(), earliest(pace.delay));
-    EXPECT_GE((repeats.back() - repeats.front()) / static_cast<qint64>(repeats.size() - 1), earliest(pace.interval));
+    EXPECT_GE(repeats.front(), earliest(w.pace.delay));
+    EXPECT_GE((repeats.back() - repeats.front()) / static_cast<qint64>(repeats.size() - 1), earliest(w.pace.interval));
     EXPECT_EQ(w.clicks.afterRelease, 1);
     EXPECT_EQ(w.steps(), stepsAtRelease);
     // Every click one step, none merged with another.
@@ -189,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, KnifeHoldTest,
 
 // The finger lifted while the last repeat's click still waits for the loop:
 // the release's click is a step of its own, not taken for the repeat's.
-TEST(KnifeHoldTest, ReleaseWhileARepeatWaitsIsAStepOfItsOwn)
+TEST(KnifeHoldEdgesTest, ReleaseWhileARepeatWaitsIsAStepOfItsOwn)
 {
     Watched w(ControlId::knifeUpButton);
     bool released = false;
@@ -207,7 +210,7 @@ TEST(KnifeHoldTest, ReleaseWhileARepeatWaitsIsAStepOfItsOwn)
 }
 
 // Held at a limit, the repeats keep coming and the clamp holds.
-TEST(KnifeHoldTest, StopsAtTheLimit)
+TEST(KnifeHoldEdgesTest, StopsAtTheLimit)
 {
     Watched w(ControlId::knifeUpButton);
     w.h.state.knifeSpeed = 99;
