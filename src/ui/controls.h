@@ -51,8 +51,10 @@ enum class ControlKind { imageView, textField, imageButton, frame, staticText, s
 // would not fit the control.
 enum class FontRole { none, fitted, display, field, button };
 enum class ColourRole { none, display, input };
-// Whether clicking the control, or moving a slider, raises a click event.
-enum class Clicks { ignored, raised };
+// Whether clicking the control, or moving a slider, raises a click event;
+// repeated: a button also raises one at every repeat while held, at the pace
+// of the spin fields' arrows.
+enum class Clicks { ignored, raised, repeated };
 // Whether the control takes input; the documents link only works while the
 // information folder can be listed.
 enum class Enabled { always, never, withInfoFolder };

@@ -32,14 +32,17 @@ void EventSource::watchClose(QWidget* window)
     window->installEventFilter(this);
 }
 
-void EventSource::raise(ControlId control, EventType type)
+void EventSource::raise(ControlId control, EventType type) { queue({control, type}, true); }
+
+void EventSource::raiseRepeat(ControlId control, EventType type) { queue({control, type}, false); }
+
+void EventSource::queue(const ControlEvent& event, bool merges)
 {
     if (programWrites_ > 0)
         return;
-    const ControlEvent event{control, type};
-    if (!queue_.empty() && queue_.back() == event)
+    if (merges && !queue_.empty() && queue_.back().merges && queue_.back().event == event)
         return;
-    queue_.push_back(event);
+    queue_.push_back({event, merges});
     schedule();
 }
 
@@ -83,7 +86,7 @@ void EventSource::handleWaiting()
     handling_ = true;
     while (!queue_.empty() || (onFile_ && !files_.empty())) {
         if (!queue_.empty()) {
-            const ControlEvent event = queue_.front();
+            const ControlEvent event = queue_.front().event;
             queue_.pop_front();
             onEvent_(event);
         } else {

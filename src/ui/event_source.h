@@ -17,10 +17,11 @@ struct ControlEvent {
 };
 
 // Turns Qt's notifications into the program's control events: queued in
-// order, an event equal to the last one still waiting is dropped, and
-// notifications raised while the program itself writes a control are
-// discarded. Qt's own loop hands the queue to the handler, one event at a
-// time; a handler that opens a modal dialog holds the rest until it returns.
+// order, an event equal to the last one still waiting is dropped (a held
+// button's repeats excepted), and notifications raised while the program
+// itself writes a control are discarded. Qt's own loop hands the queue to the
+// handler, one event at a time; a handler that opens a modal dialog holds the
+// rest until it returns.
 class EventSource : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +38,9 @@ public:
     void setHandlers(Handler onEvent, std::function<void()> onClose);
 
     void raise(ControlId control, EventType type);
+    // A held button's repeat: each is a step of its own, so it is never
+    // dropped, nor is an equal event raised after it.
+    void raiseRepeat(ControlId control, EventType type);
 
     // A parameter file handed to the running program (dropped on the window,
     // or named on the command line): it waits like an event, after those
@@ -63,10 +67,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Waiting {
+        ControlEvent event;
+        bool merges;
+    };
+
+    void queue(const ControlEvent& event, bool merges);
     void schedule();
     void handleWaiting();
 
-    std::deque<ControlEvent> queue_;
+    std::deque<Waiting> queue_;
     Handler onEvent_;
     std::function<void()> onClose_;
     std::deque<QString> files_;

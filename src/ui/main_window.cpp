@@ -5,6 +5,7 @@
 #include "pictures.h"
 #include "platform/presentation.h"
 #include "ui/accessibility.h"
+#include "ui/button_clicks.h"
 #include "ui/field_entry.h"
 #include "ui/focus_ring.h"
 #include "ui/group_box_style.h"
@@ -178,7 +179,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     QWidget* parent = row.frame ? control(main, *row.frame) : main.window.get();
     EventSource& events = *main.events;
     const QString text = QString::fromStdString(row.text);
-    const bool clicks = row.clicks == Clicks::raised;
+    const bool clicks = row.clicks != Clicks::ignored;
     const auto raiseClick = [&events, id = row.id] { events.raise(id, EventType::click); };
     QWidget* widget = nullptr;
     // Table places are in the window; a control in a frame is placed in it.
@@ -213,8 +214,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
             button->setIcon(iconOf(picture, sharperFor(resources.pictures, row.picture)));
             button->setIconSize(picture.size());
         }
-        if (clicks)
-            QObject::connect(button, &QPushButton::clicked, &events, raiseClick);
+        raiseButtonClicks(button, row.clicks, events, row.id);
         widget = button;
         break;
     }
@@ -261,8 +261,7 @@ QWidget* createControl(MainWindow& main, const ControlDescriptor& row, const Res
     }
     case ControlKind::button: {
         auto* button = new QPushButton(text, parent);
-        if (clicks)
-            QObject::connect(button, &QPushButton::clicked, &events, raiseClick);
+        raiseButtonClicks(button, row.clicks, events, row.id);
         widget = button;
         break;
     }

@@ -11,57 +11,7 @@ import time
 
 import pyatspi
 
-TIMEOUT = 30.0
-
-
-def fail(message):
-    print("atspi: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_until(what, predicate):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "tranchex":
-            return app
-    return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find(root, role, name):
-    for node in descendants(root):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    return None
-
-
-def need(root, role, name):
-    node = wait_until("%s %r" % (role, name), lambda: find(root, role, name))
-    return node
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount).strip()
+from atspi_tree import TIMEOUT, descendants, fail, main_window, need, text_of, wait_until
 
 
 def press(node, action_name):
@@ -99,11 +49,6 @@ def expect(what, seen, wanted):
 
 BELT = "Bandgeschwindigkeit / Belt-Speed"
 CAPACITY = "~Kapazit\u00e4t / ~Capacity (kg/h)"
-
-
-def main_window():
-    app = wait_until("the program on the accessibility bus", application)
-    return app, wait_until("the main window", lambda: app.getChildAtIndex(0))
 
 
 def shows(wanted_belt, wanted_capacity):

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,29 @@ TEST(ControlColumnsTest, OnlyTheKnifeFieldTakesTyping)
                                 return text != nullptr && !text->isReadOnly();
                             }),
               "knifeSpeedField");
+}
+
+// Held, only the knife buttons repeat, at the spin fields' arrows' pace.
+TEST(ControlColumnsTest, OnlyTheKnifeButtonsRepeatWhileHeld)
+{
+    WindowHarness h;
+    const QStyle* arrows = h.widget(ControlId::bladeCountField)->style();
+    const int delay = arrows->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold);
+    const int interval = arrows->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate);
+    const auto repeats = [](QWidget* w) {
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button == nullptr || !button->autoRepeat())
+            return QString();
+        return QStringLiteral("%1 after %2 ms every %3 ms")
+            .arg(button->objectName())
+            .arg(button->autoRepeatDelay())
+            .arg(button->autoRepeatInterval());
+    };
+    EXPECT_EQ(listControls(h, repeats), QStringLiteral("knifeDownButton after %1 ms every %2 ms, "
+                                                       "knifeUpButton after %1 ms every %2 ms")
+                                            .arg(delay)
+                                            .arg(interval)
+                                            .toStdString());
 }
 
 TEST(ControlColumnsTest, OnlyThePanelIsDisabledWhileTheInformationFolderExists)

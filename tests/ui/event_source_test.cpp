@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,43 @@ TEST(EventSourceTest, QueuesInOrderAndDropsARepeatOfTheLastWaiting)
     QApplication::processEvents();
     EXPECT_EQ(recorder.log.size(), 4u);
 }
+
+// A held button's repeats are steps of their own: none is dropped, neither
+// beside another repeat nor beside the click at the button's release that
+// may follow it before the loop runs. Ordinary equal events still merge.
+struct Raising {
+    const char* name;
+    std::vector<bool> repeats; // one click of the knife-up button each; true: a repeat
+    std::size_t handled;
+};
+
+void PrintTo(const Raising& row, std::ostream* os) { *os << row.name; }
+
+class EqualEventsTest : public ::testing::TestWithParam<Raising> {};
+
+TEST_P(EqualEventsTest, RepeatsAreNeverMerged)
+{
+    EventSource source;
+    Recorder recorder;
+    recorder.attach(source);
+    for (const bool repeat : GetParam().repeats) {
+        if (repeat)
+            source.raiseRepeat(ControlId::knifeUpButton, EventType::click);
+        else
+            source.raise(ControlId::knifeUpButton, EventType::click);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(recorder.log,
+              std::vector<std::string>(GetParam().handled, entry(ControlId::knifeUpButton, EventType::click)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, EqualEventsTest,
+                         ::testing::Values(Raising{"TwoClicks", {false, false}, 1},
+                                           Raising{"TwoRepeats", {true, true}, 2},
+                                           Raising{"RepeatThenReleaseClick", {true, false}, 2},
+                                           Raising{"ClickThenRepeat", {false, true}, 2},
+                                           Raising{"RepeatThenTwoClicks", {true, false, false}, 2}),
+                         [](const ::testing::TestParamInfo<Raising>& row) { return row.param.name; });
 
 // The handler runs from Qt's loop, never inside the notification that raised
 // the event: a widget's signal has finished before its event is dispatched.
