@@ -16,58 +16,56 @@
 
 namespace {
 
-const ControlId lineEdits[] = {ControlId::beltSpeedDisplay, ControlId::knifeSpeedField, ControlId::capacityDisplay};
-
-QAccessibleTextInterface* textOf(const WindowHarness& h, ControlId id)
+QAccessibleTextInterface* textOf(QWidget* field)
 {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h.widget(id));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
     return iface != nullptr ? iface->textInterface() : nullptr;
 }
+
+// The two result displays and the knife field, each in a window of its own.
+class WindowLineEdit : public ::testing::TestWithParam<ControlId> {
+protected:
+    void SetUp() override { ASSERT_NE(text, nullptr); }
+
+    WindowHarness h;
+    QLineEdit* field = h.widget<QLineEdit>(GetParam());
+    QAccessibleTextInterface* text = textOf(field);
+};
 
 // Orca takes a field's text as the runs of equal attributes it walks from
 // the start, each from where the last one ended: a run must hold the offset
 // it was asked for, and the last one end with the text.
-TEST(LineEditAccessibleTest, AttributeRunsHoldTheWholeText)
+TEST_P(WindowLineEdit, AttributeRunsHoldTheWholeText)
 {
-    WindowHarness h;
-    for (const ControlId id : lineEdits) {
-        QAccessibleTextInterface* text = textOf(h, id);
-        ASSERT_NE(text, nullptr) << ::testing::PrintToString(id);
-        const int count = text->characterCount();
-        ASSERT_GT(count, 0);
-        int reached = 0;
-        for (int offset = 0; offset < count; offset = std::max(reached, offset + 1)) {
-            int start = -1;
-            int end = -1;
-            text->attributes(offset, &start, &end);
-            EXPECT_LE(start, offset) << ::testing::PrintToString(id) << " at " << offset;
-            EXPECT_GT(end, offset) << ::testing::PrintToString(id) << " at " << offset;
-            reached = end;
-        }
-        EXPECT_EQ(reached, count) << ::testing::PrintToString(id);
+    const int count = text->characterCount();
+    ASSERT_GT(count, 0);
+    int reached = 0;
+    for (int offset = 0; offset < count; offset = std::max(reached, offset + 1)) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_LE(start, offset) << "at " << offset;
+        EXPECT_GT(end, offset) << "at " << offset;
+        reached = end;
     }
+    EXPECT_EQ(reached, count);
 }
 
 // With the caret after the number, as it stands once the field is filled:
 // Qt 6.4's own answer for the word there never came back.
-TEST(LineEditAccessibleTest, PiecesAtTheCaretAreTheNumberAndTheLine)
+TEST_P(WindowLineEdit, PiecesAtTheCaretAreTheNumberAndTheLine)
 {
-    WindowHarness h;
-    for (const ControlId id : lineEdits) {
-        QAccessibleTextInterface* text = textOf(h, id);
-        ASSERT_NE(text, nullptr) << ::testing::PrintToString(id);
-        const QString shown = h.text(id);
-        const int caret = text->cursorPosition();
-        ASSERT_EQ(caret, shown.size()) << ::testing::PrintToString(id);
-        int start = -1;
-        int end = -1;
-        EXPECT_EQ(text->textAtOffset(caret, QAccessible::WordBoundary, &start, &end), shown.trimmed());
-        EXPECT_EQ(end, shown.size());
-        EXPECT_EQ(text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end), shown);
-        EXPECT_EQ(start, 0);
-        EXPECT_EQ(text->textAtOffset(-2, QAccessible::SentenceBoundary, &start, &end), shown);
-        EXPECT_EQ(text->textBeforeOffset(caret, QAccessible::CharBoundary, &start, &end), shown.right(1));
-    }
+    const QString shown = field->text();
+    const int caret = text->cursorPosition();
+    ASSERT_EQ(caret, shown.size());
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(caret, QAccessible::WordBoundary, &start, &end), shown.trimmed());
+    EXPECT_EQ(end, shown.size());
+    EXPECT_EQ(text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end), shown);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(text->textAtOffset(-2, QAccessible::SentenceBoundary, &start, &end), shown);
+    EXPECT_EQ(text->textBeforeOffset(caret, QAccessible::CharBoundary, &start, &end), shown.right(1));
 }
 
 // Columns of the field's picture that hold ink: pixels of the text's colour
@@ -89,65 +87,57 @@ std::vector<bool> inkColumns(const QImage& image, const QColor& textColour)
 // Each digit's rectangle covers where the field paints it, the padding's
 // holds no ink, and a point finds the character whose rectangle holds it,
 // between the places where Qt's own field puts the caret for a click.
-TEST(LineEditAccessibleTest, CharacterRectanglesAreWhereTheFieldPaints)
+TEST_P(WindowLineEdit, CharacterRectanglesAreWhereTheFieldPaints)
 {
-    WindowHarness h;
-    for (const ControlId id : lineEdits) {
-        auto* field = h.widget<QLineEdit>(id);
-        QAccessibleTextInterface* text = textOf(h, id);
-        ASSERT_NE(text, nullptr) << ::testing::PrintToString(id);
-        const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const std::vector<bool> ink = inkColumns(image, field->palette().color(QPalette::Text));
-        const QString shown = field->text();
-        std::vector<bool> covered(ink.size(), false);
-        for (int i = 0; i < shown.size(); ++i) {
-            const QRect global = text->characterRect(i);
-            ASSERT_FALSE(global.isEmpty()) << ::testing::PrintToString(id) << " character " << i;
-            const QRect local(field->mapFromGlobal(global.topLeft()), global.size());
-            bool inked = false;
-            for (int x = std::max(0, local.left()); x <= local.right() && x < image.width(); ++x) {
-                covered[static_cast<std::size_t>(x)] = true;
-                inked = inked || ink[static_cast<std::size_t>(x)];
-            }
-            EXPECT_EQ(inked, !shown.at(i).isSpace()) << ::testing::PrintToString(id) << " character " << i;
-            EXPECT_EQ(text->offsetAtPoint(global.center()), i) << ::testing::PrintToString(id);
-            EXPECT_EQ(field->cursorPositionAt(QPoint(local.left(), local.center().y())), i)
-                << ::testing::PrintToString(id);
+    const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::vector<bool> ink = inkColumns(image, field->palette().color(QPalette::Text));
+    const QString shown = field->text();
+    std::vector<bool> covered(ink.size(), false);
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect global = text->characterRect(i);
+        ASSERT_FALSE(global.isEmpty()) << "character " << i;
+        const QRect local(field->mapFromGlobal(global.topLeft()), global.size());
+        bool inked = false;
+        for (int x = std::max(0, local.left()); x <= local.right() && x < image.width(); ++x) {
+            covered[static_cast<std::size_t>(x)] = true;
+            inked = inked || ink[static_cast<std::size_t>(x)];
         }
-        for (std::size_t x = 0; x < ink.size(); ++x)
-            EXPECT_FALSE(ink[x] && !covered[x]) << ::testing::PrintToString(id) << " ink outside the text at x " << x;
-        EXPECT_EQ(text->characterRect(static_cast<int>(shown.size())), QRect());
-        EXPECT_EQ(text->offsetAtPoint(field->mapToGlobal(QPoint(field->width() - 1, field->height() / 2))), -1);
+        EXPECT_EQ(inked, !shown.at(i).isSpace()) << "character " << i;
+        EXPECT_EQ(text->offsetAtPoint(global.center()), i);
+        EXPECT_EQ(field->cursorPositionAt(QPoint(local.left(), local.center().y())), i);
     }
+    for (std::size_t x = 0; x < ink.size(); ++x)
+        EXPECT_FALSE(ink[x] && !covered[x]) << "ink outside the text at x " << x;
+    EXPECT_EQ(text->characterRect(static_cast<int>(shown.size())), QRect());
+    EXPECT_EQ(text->offsetAtPoint(field->mapToGlobal(QPoint(field->width() - 1, field->height() / 2))), -1);
 }
 
 // The caret and the selection are the field's own, both ways.
-TEST(LineEditAccessibleTest, CaretAndSelectionAreTheFields)
+TEST_P(WindowLineEdit, CaretAndSelectionAreTheFields)
 {
-    WindowHarness h;
-    for (const ControlId id : lineEdits) {
-        auto* field = h.widget<QLineEdit>(id);
-        QAccessibleTextInterface* text = textOf(h, id);
-        ASSERT_NE(text, nullptr) << ::testing::PrintToString(id);
-        const int end = static_cast<int>(field->text().size());
-        const int digits = static_cast<int>(end - field->text().trimmed().size());
-        text->setSelection(0, digits, end);
-        EXPECT_EQ(field->selectedText(), field->text().trimmed()) << ::testing::PrintToString(id);
-        int selectionStart = -1;
-        int selectionEnd = -1;
-        text->selection(0, &selectionStart, &selectionEnd);
-        EXPECT_EQ(text->selectionCount(), 1);
-        EXPECT_EQ(selectionStart, digits);
-        EXPECT_EQ(selectionEnd, end);
-        text->removeSelection(0);
-        EXPECT_FALSE(field->hasSelectedText()) << ::testing::PrintToString(id);
-        EXPECT_EQ(text->selectionCount(), 0);
-        text->setCursorPosition(0);
-        EXPECT_EQ(field->cursorPosition(), 0);
-        field->end(false);
-        EXPECT_EQ(text->cursorPosition(), end);
-    }
+    const int end = static_cast<int>(field->text().size());
+    const int numberStart = static_cast<int>(end - field->text().trimmed().size());
+    text->setSelection(0, numberStart, end);
+    EXPECT_EQ(field->selectedText(), field->text().trimmed());
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    text->selection(0, &selectionStart, &selectionEnd);
+    EXPECT_EQ(text->selectionCount(), 1);
+    EXPECT_EQ(selectionStart, numberStart);
+    EXPECT_EQ(selectionEnd, end);
+    text->removeSelection(0);
+    EXPECT_FALSE(field->hasSelectedText());
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->setCursorPosition(0);
+    EXPECT_EQ(field->cursorPosition(), 0);
+    field->end(false);
+    EXPECT_EQ(text->cursorPosition(), end);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, WindowLineEdit,
+                         ::testing::Values(ControlId::beltSpeedDisplay, ControlId::knifeSpeedField,
+                                           ControlId::capacityDisplay),
+                         [](const auto& paramInfo) { return ::testing::PrintToString(paramInfo.param); });
 
 // Deleting and inserting through assistive technology counts as typed, as
 // a replaced text does.
@@ -159,9 +149,9 @@ TEST(LineEditAccessibleTest, TextDeletedAndInsertedIntoTheKnifeFieldIsTakenOver)
     QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
     ASSERT_NE(editable, nullptr);
     const QString before = h.text(ControlId::knifeSpeedField);
-    const int digits = static_cast<int>(before.size() - before.trimmed().size());
-    editable->deleteText(digits, static_cast<int>(before.size()));
-    editable->insertText(digits, "80");
+    const int numberStart = static_cast<int>(before.size() - before.trimmed().size());
+    editable->deleteText(numberStart, static_cast<int>(before.size()));
+    editable->insertText(numberStart, "80");
     h.run();
 
     EXPECT_EQ(h.text(ControlId::knifeSpeedField).trimmed(), "80");
