@@ -1,5 +1,6 @@
 #include "ui/accessibility.h"
 
+#include "ui/line_edit_accessible.h"
 #include "ui/spin_field.h"
 
 #include <QAccessible>
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 
 namespace {
+
+const QLatin1String mainWindowName("mainWindow");
 
 // A control the operator reads or steps but never types into.
 class ReadOnlyAccessible : public QAccessibleWidget {
@@ -68,52 +71,6 @@ private:
     SpinField* field() const { return static_cast<SpinField*>(widget()); }
 };
 
-// A read-only display: its text can be read, but it offers no editable
-// text, so a write from assistive technology is refused there and then
-// (Qt's own line edit takes the write even when the field is read-only).
-class DisplayAccessible : public ReadOnlyAccessible, public QAccessibleTextInterface {
-public:
-    explicit DisplayAccessible(QLineEdit* display) : ReadOnlyAccessible(display, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Value)
-            return display()->text();
-        return QAccessibleWidget::text(type);
-    }
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        return display()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(display()->text().size()); }
-    int cursorPosition() const override { return display()->cursorPosition(); }
-    void setCursorPosition(int position) override { display()->setCursorPosition(position); }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-
-private:
-    QLineEdit* display() const { return static_cast<QLineEdit*>(widget()); }
-};
-
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType())
@@ -121,13 +78,14 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("SpinField"))
         return new SpinFieldAccessible(static_cast<SpinField*>(widget));
-    if (auto* display = qobject_cast<QLineEdit*>(widget);
-        display != nullptr && className == QLatin1String("QLineEdit") && display->isReadOnly()
-        && qobject_cast<SpinField*>(display->parentWidget()) == nullptr)
-        return new DisplayAccessible(display);
+    // The window's line edits; Qt's dialogs keep Qt's own. A spin field's
+    // text is read through the spin field.
+    if (className == QLatin1String("QLineEdit") && widget->window()->objectName() == mainWindowName
+        && qobject_cast<SpinField*>(widget->parentWidget()) == nullptr)
+        return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     if (className == QLatin1String("ImageView"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (widget->isWindow() && widget->objectName() == QLatin1String("mainWindow"))
+    if (widget->isWindow() && widget->objectName() == mainWindowName)
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

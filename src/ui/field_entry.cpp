@@ -3,7 +3,6 @@
 #include "ui/digits_only.h"
 #include "ui/event_source.h"
 
-#include <QAccessible>
 #include <QLineEdit>
 
 namespace {
@@ -17,12 +16,9 @@ void setEntry(QLineEdit* field, Entry entry, EventSource& events, ControlId id)
     switch (entry) {
     case Entry::readOnly:
         field->setReadOnly(true);
-        // Qt made and kept its interface of the field when its first text
-        // was set, while it was still writable: the next one is the
-        // read-only kind.
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
-        // Qt's accessible line edit writes even into a read-only field: what
-        // the program did not write is put back at once.
+        // Only the program writes here: text from anything else (Qt's own
+        // accessible line edit writes even into a read-only field) is put
+        // back at once.
         field->setProperty(programTextProperty, field->text());
         QObject::connect(field, &QLineEdit::textChanged, field, [field, &events](const QString& text) {
             if (events.programIsWriting())

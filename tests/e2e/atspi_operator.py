@@ -86,6 +86,13 @@ def main():
     # Start-up texts; no computation has run yet.
     expect("the belt speed at start-up", text_of(belt), "34")
     expect("the knife speed at start-up", text_of(knife), "75")
+    # What a screen reader builds its speech from: the attribute run over the
+    # whole text, the word at the caret (Qt 6.4's own line edit never answered it).
+    for node in (belt, knife):
+        text = node.queryText()
+        expect("the attribute run of %r" % node.name, tuple(text.getAttributeRun(0)[1:]), (0, text.characterCount))
+        word = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_WORD_START)[0]
+        expect("the word at the caret of %r" % node.name, word, text_of(node))
 
     # The knife button and a spin field's action step the inputs as a click does.
     press(knife_up, "Press")
