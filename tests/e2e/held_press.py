@@ -78,8 +78,9 @@ def settles(knife, speed, one_more):
 def tap(knife, key):
     down, down_arg, up, up_arg = input_of(key)
     before = knife.speed()
-    xdotool(down, down_arg)
-    xdotool(up, up_arg)
+    # One xdotool for both, so that a loaded machine's slow start of a second
+    # one cannot stretch the tap into a hold.
+    xdotool(down, down_arg, up, up_arg)
     after = wait_until("a step from %d" % before, lambda: knife.speed() != before and knife.speed(), POLL)
     if after != before + knife.sign:
         fail("a tap went from %d to %d" % (before, after))
