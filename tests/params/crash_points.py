@@ -29,6 +29,8 @@ import subprocess
 import sys
 import tempfile
 
+from summary import report, run
+
 NOBODY = 65534
 NOT_SAVED = ("Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be saved!"
              "\r\rSpeicherung abgebrochen! / Saving aborted!")
@@ -52,14 +54,6 @@ LONG_OLD = DEFAULT_FILE.replace(b"Messer=75", b"Messer=60") + b"Kommentar=" + b"
 class Failure(Exception):
     pass
 
-
-REPORT = []
-
-
-def report(line):
-    """Printed, and kept for crash_points.log in the working folder, which scripts/test shows also when all passes."""
-    print(line)
-    REPORT.append(line)
 
 
 class Save:
@@ -349,10 +343,4 @@ def run_all(probe):
 
 
 if __name__ == "__main__":
-    if os.path.exists("crash_points.log"):
-        os.remove("crash_points.log")
-    status = main()
-    if REPORT:
-        with open("crash_points.log", "w") as summary:
-            summary.write("\n".join(REPORT) + "\n")
-    sys.exit(status)
+    run(main, "crash_points")

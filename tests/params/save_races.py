@@ -27,18 +27,12 @@ import sys
 import tempfile
 import time
 
+from summary import report, run
+
 NOBODY = 65534
 STRANGER = 4242
 OTHER_FILE = b"THE OPERATOR'S OTHER FILE\r\n"
 
-
-REPORT = []
-
-
-def report(line):
-    """Printed, and kept for save_races.log in the working folder, which scripts/test shows also when all passes."""
-    print(line)
-    REPORT.append(line)
 
 
 def as_user(uid, command):
@@ -165,10 +159,4 @@ def main():
 
 
 if __name__ == "__main__":
-    if os.path.exists("save_races.log"):
-        os.remove("save_races.log")
-    status = main()
-    if REPORT:
-        with open("save_races.log", "w") as summary:
-            summary.write("\n".join(REPORT) + "\n")
-    sys.exit(status)
+    run(main, "save_races")
