@@ -33,10 +33,11 @@ GroupBoxFrameStyle* GroupBoxFrameStyle::forApplicationStyle(QObject* owner)
 
 QColor GroupBoxFrameStyle::inside(const QColor& window)
 {
-    const QImage frame = embeddedPicture(groupBoxFramePath);
-    if (frame.isNull())
-        return window;
-    const QColor shade = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    // Read once: every slider paint asks.
+    static const QColor shade = [] {
+        const QImage frame = embeddedPicture(groupBoxFramePath);
+        return frame.isNull() ? QColor(Qt::transparent) : frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    }();
     const auto over = [&](int own, int laid) {
         return static_cast<int>(std::lround(own + (laid - own) * static_cast<double>(shade.alphaF())));
     };
