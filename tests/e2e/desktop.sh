@@ -323,9 +323,22 @@ atspi_start() {
 
 # Under wine: the main window activated by a click on its machine picture,
 # which does nothing (activate_by_click says why). Its place in points; a
-# test at another scale sets it anew.
+# test at another scale sets it anew. A window a dialog has just left takes
+# the click only once the program has enabled it again: a click before that
+# activates nothing, and wine leaves the focus on a hidden window of its own.
 main_picture=(630 330)
-activate_by_picture() { activate_by_click "$1" "${main_picture[@]}"; }
+activate_by_picture() {
+  wait_for "window $1 enabled" wine_window_enabled "$(xdotool getwindowname "$1")"
+  activate_by_click "$1" "${main_picture[@]}"
+}
+wine_window_enabled() {
+  seen=$(wine_window_state "$1") && [[ $seen == "enabled 1 "* ]]
+}
+# wine_window_state TITLE: Windows' own view of the window of that title
+# (window_state.c says what it prints); make_wine_prefix builds the reader.
+wine_window_state() {
+  "$wine64" "$work/window_state.exe" "$1" 2>/dev/null | tr -d '\r'
+}
 
 # Closes the main window with Alt+F4 as an operator does; the program must
 # end on its own with status 0. The window is activated by
@@ -401,6 +414,8 @@ make_wine_prefix() {
     fail "wineboot --init (status $status) made no complete prefix"
   fi
   [ "$status" -eq 0 ] || echo "$name: wineboot ended with status $status once the prefix was complete"
+  x86_64-w64-mingw32-gcc -municode -O2 -Wall -Wextra -Werror -o "$work/window_state.exe" \
+    "$(dirname "${BASH_SOURCE[0]}")/window_state.c" -ldwmapi || fail "building window_state.exe"
 }
 
 # winpath FILE: the Windows name of a file here; a new wine prefix maps
