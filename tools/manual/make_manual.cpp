@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHashSeed>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s MARKDOWN OUTPUT.pdf PICTURE_FOLDER SOURCE_DATE_EPOCH\n", argv[0]);
         return 2;
     }
+    // A build runs without a session: a runtime folder of its own.
+    QTemporaryDir runtime;
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication application(argc, argv);
     const QString output = QString::fromLocal8Bit(argv[2]);
     const QDir pictureFolder(QString::fromLocal8Bit(argv[3]));
