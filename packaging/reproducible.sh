@@ -20,10 +20,3 @@ umask 022
 reproducible_flags() {
   printf -- '-ffile-prefix-map=%s/=%s ' "$root" "" "$1" ""
 }
-
-# write_sums FOLDER FILE...: SHA256SUMS in FOLDER for the files, by name.
-write_sums() {
-  local folder=$1
-  shift
-  (cd "$folder" && sha256sum -- "$@" >SHA256SUMS)
-}
