@@ -57,8 +57,11 @@ started() {
 }
 app_pid=""
 passed=""
+# A library sourced after this file adds the function that removes what it
+# made.
+cleanup_hooks=()
 cleanup() {
-  local i
+  local i hook
   stop "$app_pid"
   # A test stops here what it started that is not a child of its own.
   if declare -F cleanup_more >/dev/null; then
@@ -66,6 +69,9 @@ cleanup() {
   fi
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     stop "${pids[i]}"
+  done
+  for hook in "${cleanup_hooks[@]}"; do
+    "$hook"
   done
   if [ -n "$passed" ]; then
     rm -rf "$work"
