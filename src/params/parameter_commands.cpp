@@ -13,25 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
-
-const char* const noBeltSpeedMessage =
-    "Keine Bandgeschwindigkeit - Speicherung abgebrochen / No Beltspeed - Saving aborted";
-const char* const fileExistsQuestion = u8"Datei existiert bereits / File still exists\r\rüberschreiben? / overwrite?";
-const char* const notSavedMessage = "Einstellungsdatei konnte nicht gespeichert werden! / Parameterfile could not be "
-                                    "saved!\r\rSpeicherung abgebrochen! / Saving aborted!";
-// The new file stands, so nothing was aborted; saved again, it is synced again.
-const char* const savedUnconfirmedMessage =
-    u8"Einstellungsdatei gespeichert, aber die Ablage auf dem Datenträger ist nicht bestätigt! / Parameterfile "
-    u8"saved, but its storage on disk is not confirmed!\r\rBitte erneut speichern! / Please save again!";
-// Written in place and cut short: what stood before is gone too.
-const char* const damagedMessage =
-    u8"Einstellungsdatei unvollständig geschrieben, ihr alter Inhalt ist verloren! / Parameterfile written "
-    u8"incompletely, its old content is lost!\r\rBitte erneut speichern! / Please save again!";
-const char* const loadingAborted =
-    "\r\rLaden der Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!";
 
 FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::string& action)
 {
@@ -84,18 +69,18 @@ void takeOverInputs(CalculatorState& state, const KeyValueReader& reader)
     state.productOnBelt = withinLimits(state.productOnBelt, state.productOnBeltMin, state.productOnBeltMax);
 }
 
-// The message of the first identification check that fails, or "" when all hold.
-std::string identificationFailure(const CalculatorState& state, const KeyValueReader& reader)
+// The message of the first identification check that fails, or none when all hold.
+std::optional<Message> identificationFailure(const CalculatorState& state, const KeyValueReader& reader)
 {
     if (reader.readText(parameterKey::programName, "") != state.programName)
-        return std::string("Programmname nicht korrekt! / Programname not correct!") + loadingAborted;
+        return Message::wrongProgramName;
     if (reader.readText(parameterKey::programVersion, "") != state.programVersion)
-        return std::string("Programmversion nicht korrekt! / Programversion not correct!") + loadingAborted;
+        return Message::wrongProgramVersion;
     if (reader.readText(parameterKey::machineType, "") != state.machineType)
-        return std::string("RZ-Maschinentyp nicht korrekt! / RZ-Machine-Type not correct!") + loadingAborted;
+        return Message::wrongMachineType;
     if (reader.readInteger(parameterKey::gearRatio, 0) != state.gearRatio)
-        return std::string(u8"Getriebeübersetzung nicht korrekt! / Gear ratio not correct!") + loadingAborted;
-    return {};
+        return Message::wrongGearRatio;
+    return std::nullopt;
 }
 
 } // namespace
@@ -103,7 +88,7 @@ std::string identificationFailure(const CalculatorState& state, const KeyValueRe
 void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 {
     if (state.noBeltSpeed != 0) {
-        dialogs.showMessage(captionText(state), noBeltSpeedMessage);
+        dialogs.showMessage(captionText(state), Message::noBeltSpeedSaving);
         return;
     }
     const QString chosen = dialogs.chooseSaveFile(
@@ -120,19 +105,19 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 
     // What the operator is asked about is what gets replaced, or nothing.
     const SaveDecision decision = decideSave(basePath + extension);
-    if (decision.nameTaken && !dialogs.askYesNo(captionText(state), fileExistsQuestion))
+    if (decision.nameTaken && !dialogs.askYesNo(captionText(state), Message::fileExists))
         return;
     switch (writeParameterFile(state, decision)) {
     case SaveOutcome::saved:
         break;
     case SaveOutcome::notSaved:
-        dialogs.showMessage(captionText(state), notSavedMessage);
+        dialogs.showMessage(captionText(state), Message::parameterFileNotSaved);
         break;
     case SaveOutcome::savedUnconfirmed:
-        dialogs.showMessage(captionText(state), savedUnconfirmedMessage);
+        dialogs.showMessage(captionText(state), Message::parameterFileUnconfirmed);
         break;
     case SaveOutcome::damaged:
-        dialogs.showMessage(captionText(state), damagedMessage);
+        dialogs.showMessage(captionText(state), Message::parameterFileDamaged);
         break;
     }
 }
@@ -146,11 +131,11 @@ bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
 
     KeyValueReader reader;
     reader.open(path, parameterKey::all);
-    const std::string failure = identificationFailure(state, reader);
-    if (failure.empty())
-        takeOverInputs(state, reader);
+    const std::optional<Message> failure = identificationFailure(state, reader);
+    if (failure)
+        dialogs.showMessage(captionText(state), *failure);
     else
-        dialogs.showMessage(captionText(state), failure);
+        takeOverInputs(state, reader);
     reader.close();
 
     initDisplayTexts(state);

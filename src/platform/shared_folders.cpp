@@ -35,6 +35,12 @@ QStringList sharedProgramFolders()
 
 #else
 
-QStringList sharedProgramFolders() { return {}; }
+// The package's data folder, found from the program's own place, so that a
+// copy installed under another prefix (/usr/local, a test's scratch prefix)
+// finds its own.
+QStringList sharedProgramFolders()
+{
+    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" TRANCHEX_DATA_FROM_PROGRAM))};
+}
 
 #endif

@@ -8,30 +8,23 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <optional>
+
 namespace {
 
-const char* const printFileNotSaved =
-    "Druckdatei konnte nicht gespeichert werden! / Printfile could not be saved!\r\rDruck abgebrochen! / Print aborted!";
-const char* const printFileUnconfirmed =
-    u8"Druckdatei gespeichert, aber die Ablage auf dem Datenträger ist nicht bestätigt! / Printfile saved, but its "
-    u8"storage on disk is not confirmed!\r\rBitte erneut drucken! / Please print again!";
-const char* const printFileDamaged =
-    u8"Druckdatei unvollständig geschrieben, ihr alter Inhalt ist verloren! / Printfile written incompletely, its "
-    u8"old content is lost!\r\rBitte erneut drucken! / Please print again!";
-
-const char* outcomeMessage(SaveOutcome outcome)
+std::optional<Message> outcomeMessage(SaveOutcome outcome)
 {
     switch (outcome) {
     case SaveOutcome::saved:
         break;
     case SaveOutcome::notSaved:
-        return printFileNotSaved;
+        return Message::printFileNotSaved;
     case SaveOutcome::savedUnconfirmed:
-        return printFileUnconfirmed;
+        return Message::printFileUnconfirmed;
     case SaveOutcome::damaged:
-        return printFileDamaged;
+        return Message::printFileDamaged;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The sheet as the PDF the printer would have written, kept in memory.
@@ -68,7 +61,7 @@ void printCutSheet(const CalculatorState& windowState, const QImage& panelPictur
     recalculate(state);
     const std::string caption = captionText(state);
     if (state.noBeltSpeed != 0) {
-        dialogs.showMessage(caption, "Keine Bandgeschwindigkeit - Druck abgebrochen / No Beltspeed - Print aborted");
+        dialogs.showMessage(caption, Message::noBeltSpeedPrinting);
         return;
     }
     // Stamped before the dialog: the sheet records when it was asked for.
@@ -85,8 +78,8 @@ void printCutSheet(const CalculatorState& windowState, const QImage& panelPictur
         const SaveOutcome outcome = renderPdf(printer, state, panelPicture, stamps, pdf)
                                         ? saveAtomically(printer.outputFileName(), pdf)
                                         : SaveOutcome::notSaved;
-        if (const char* message = outcomeMessage(outcome))
-            dialogs.showMessage(caption, message);
+        if (const std::optional<Message> message = outcomeMessage(outcome))
+            dialogs.showMessage(caption, *message);
         return;
     }
     // A page that cannot be started or finished at a printer ends the command silently.

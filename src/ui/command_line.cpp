@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include "core/calculator_state.h"
+#include "core/messages.h"
 #include "platform/file_names.h"
 #include "ui/standard_streams.h"
 
@@ -42,14 +43,15 @@ CommandLine answer(const QString& text)
     if (printText(stdout, text))
         return {false, 0, {}};
     const int error = errno;
-    printError(QStringLiteral("cannot write to standard output: ") + QString::fromLocal8Bit(std::strerror(error)));
+    printError(
+        QString::fromUtf8(messageText(Message::cannotWriteOutput)).arg(QString::fromLocal8Bit(std::strerror(error))));
     return {false, 1, {}};
 }
 
 // Said on standard error with the way to the help; exit status 2.
 CommandLine usageError(const QString& text)
 {
-    printError(text + QStringLiteral("\nTry '") + program + QStringLiteral(" --help' for more information."));
+    printError(text + QLatin1Char('\n') + QString::fromUtf8(messageText(Message::tryHelp)).arg(program));
     return {false, 2, {}};
 }
 
@@ -121,14 +123,14 @@ CommandLine readCommandLine(const QStringList& arguments, const CalculatorState&
         return answer(QString::fromStdString(state.programName + " " + state.programVersion) + QLatin1Char('\n'));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return usageError(QStringLiteral("one file at most, not ") + QString::number(files.size()));
+        return usageError(QString::fromUtf8(messageText(Message::tooManyFiles)).arg(files.size()));
     if (!files.isEmpty())
         result.file = files.constFirst();
     // Launchers that pass URIs hand a file as a file: URL.
     if (result.file.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         result.file = localFileName(QUrl(result.file));
         if (result.file.isEmpty())
-            return usageError(QStringLiteral("not a file of this computer: ") + files.constFirst());
+            return usageError(QString::fromUtf8(messageText(Message::notALocalFile)).arg(files.constFirst()));
     }
     return result;
 }

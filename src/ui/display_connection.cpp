@@ -2,6 +2,8 @@
 
 #include "ui/standard_streams.h"
 
+#include "core/messages.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -69,9 +71,7 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
         return;
     }
     if (watch.refused) {
-        printError(QStringLiteral("Kein Bildschirm konnte geöffnet werden; mit gesetztem DISPLAY (X11) oder "
-                                  "WAYLAND_DISPLAY (Wayland) starten / No display could be opened; start with "
-                                  "DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) set"));
+        printError(QString::fromUtf8(messageText(Message::noDisplay)));
         // Inside the application's constructor: nothing is there to end.
         std::_Exit(1);
     }

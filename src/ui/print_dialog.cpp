@@ -1,5 +1,6 @@
 #include "ui/print_dialog.h"
 
+#include "core/messages.h"
 #include "platform/atomic_save.h"
 
 #include <QCompleter>
@@ -84,7 +85,7 @@ void PrintDialog::checkOutputFile()
     }
     if (target.kind == SaveTarget::regularFile
         && QMessageBox::question(this, windowTitle(),
-                                 QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(name),
+                                 QString::fromUtf8(messageText(Message::printFileExists)).arg(name),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return;

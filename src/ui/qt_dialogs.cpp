@@ -30,9 +30,8 @@ QString missingFolder(const QString& path)
 
 void warnMissingFolder(QWidget* dialog, const QString& folder)
 {
-    QMessageBox::warning(
-        dialog, dialog->windowTitle(),
-        QFileDialog::tr("%1\nDirectory not found.\nPlease verify the correct directory name was given.").arg(folder));
+    QMessageBox::warning(dialog, dialog->windowTitle(),
+                         QString::fromUtf8(messageText(Message::folderNotFound)).arg(folder));
 }
 
 // Qt's own dialog in AnyFile mode hands on a typed path whose folder is
@@ -54,9 +53,9 @@ public:
 };
 
 // Message texts separate statement and consequence with "\r\r".
-QString messageText(const std::string& text)
+QString shownText(Message message)
 {
-    QString shown = QString::fromStdString(text);
+    QString shown = QString::fromUtf8(messageText(message));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
@@ -111,12 +110,13 @@ Dialogs qtDialogs(QWidget* parent)
     dialogs.chooseOpenFile = [parent](const FileDialogRequest& request) {
         return chooseFile(parent, request, QFileDialog::AcceptOpen);
     };
-    dialogs.showMessage = [parent](const std::string& title, const std::string& text) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text), QMessageBox::Ok, parent);
+    dialogs.showMessage = [parent](const std::string& title, Message message) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), shownText(message), QMessageBox::Ok,
+                        parent);
         box.exec();
     };
-    dialogs.askYesNo = [parent](const std::string& title, const std::string& text) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), messageText(text),
+    dialogs.askYesNo = [parent](const std::string& title, Message question) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), shownText(question),
                         QMessageBox::Yes | QMessageBox::No, parent);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;

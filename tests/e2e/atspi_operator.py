@@ -2,7 +2,10 @@
 
 Usage: atspi_operator.py SAVE_PATH_WITHOUT_EXTENSION
        atspi_operator.py --shows BELT_SPEED CAPACITY
-The second only waits until the result displays show those texts.
+       atspi_operator.py --document NAME
+The second only waits until the result displays show those texts; the third
+presses the documents button, checks that the dialog lists NAME first among
+its PDF files, chooses it there and opens it.
 Exits non-zero with a message on the first check that fails.
 """
 import struct
@@ -132,7 +135,33 @@ def main():
     print("atspi: names, roles, relations, results, actions, refused write and save checked")
 
 
+def open_document(name):
+    app, window = main_window()
+    button = need(window, "push button", "Info-PDFs (RZ10)")
+    expect("the documents button enabled", button.getState().contains(pyatspi.STATE_ENABLED), True)
+    press(button, "Press")
+    dialog = wait_until("the document dialog", lambda: next(
+        (node for node in descendants(app)
+         if node.getRoleName() == "dialog" and "Load PDF-File" in node.name), None))
+    def listed():
+        return [node for node in descendants(dialog)
+                if node.getRoleName() in ("table cell", "list item") and node.name.lower().endswith(".pdf")]
+    cells = wait_until("the dialog listing a PDF file", listed)
+    expect("the first PDF file the dialog lists", cells[0].name, name)
+    # Chosen in the list, as a click would: its row selected, nothing typed.
+    cell = cells[0]
+    table = cell.parent.queryTable()
+    table.addRowSelection(table.getRowAtIndex(cell.getIndexInParent()))
+    wait_until("the manual's row selected", lambda: cell.getState().contains(pyatspi.STATE_SELECTED))
+    press(need(dialog, "push button", "Open"), "Press")
+    wait_until("the document dialog to close", lambda: not any(
+        node.getRoleName() == "dialog" for node in descendants(app)))
+    print("atspi: the dialog listed %s first; chosen and opened" % name)
+
+
 if len(sys.argv) == 4 and sys.argv[1] == "--shows":
     shows(sys.argv[2], sys.argv[3])
+elif len(sys.argv) == 3 and sys.argv[1] == "--document":
+    open_document(sys.argv[2])
 else:
     main()

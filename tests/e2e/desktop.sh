@@ -346,6 +346,28 @@ wine_window_state() {
   "$wine64" "$work/window_state.exe" "$1" 2>/dev/null | tr -d '\r'
 }
 
+# open_document_in_viewer WINDOW NAME: under wine, the documents button
+# pressed, NAME typed into its dialog and opened; sets `seen` to the folder
+# the document's viewer started in. The viewer is cmd, made the handler of
+# .pdf files in the prefix (wine reads no user's own classes): it writes
+# the folder it starts in.
+open_document_in_viewer() {
+  local viewer_saw="$work/viewer-folder.txt" title='Tranchex RZ10 V1\.1b: Lade PDF-Datei / Load PDF-File'
+  rm -f "$viewer_saw"
+  "$wine64" reg add 'HKCR\.pdf' /ve /d Tranchex.TestViewer /f >/dev/null 2>&1 &&
+    "$wine64" reg add 'HKCR\Tranchex.TestViewer\shell\open\command' /ve \
+      /d "cmd.exe /c cd > $(winpath "$viewer_saw") & rem \"%1\"" /f >/dev/null 2>&1 || fail "registering the test viewer"
+  activate_by_picture "$1"
+  click "$1" 925 325
+  wait_for "the document dialog" window_exists "$title"
+  activate "$(window_named "$title")"
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  wait_for "the document dialog to close" window_gone "$title"
+  viewer_folder() { seen=$(tr -d '\r\n' <"$viewer_saw" 2>/dev/null) && [ -n "$seen" ]; }
+  wait_for "the viewer to write its folder" viewer_folder
+}
+
 # Closes the main window with Alt+F4 as an operator does; the program must
 # end on its own with status 0. The window is activated by
 # $close_activation (activate unless a test sets another).
