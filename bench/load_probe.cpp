@@ -20,9 +20,9 @@ int main(int argc, char** argv)
     std::string shown;
     Dialogs dialogs;
     dialogs.chooseOpenFile = [argv](const FileDialogRequest&) { return QFile::decodeName(argv[1]); };
-    dialogs.showMessage = [&shown](const std::string&, Message message) { shown = messageText(message); };
+    dialogs.showMessage = [&shown](const std::string&, const std::string& text) { shown = text; };
     dialogs.chooseSaveFile = [](const FileDialogRequest&) { return QString(); };
-    dialogs.askYesNo = [](const std::string&, Message) { return false; };
+    dialogs.askYesNo = [](const std::string&, const std::string&) { return false; };
     dialogs.runPrintDialog = [](QPrinter&) { return false; };
     if (!loadParameters(state, dialogs))
         return 1;

@@ -259,10 +259,10 @@ LoadResult checkLoad(const std::string& bytes)
         ++otherDialogs;
         return workspace().qtPath;
     };
-    dialogs.showMessage = [&](const std::string& title, Message message) {
-        messages.emplace_back(title, messageText(message));
+    dialogs.showMessage = [&](const std::string& title, const std::string& text) {
+        messages.emplace_back(title, text);
     };
-    dialogs.askYesNo = [&](const std::string&, Message) {
+    dialogs.askYesNo = [&](const std::string&, const std::string&) {
         ++otherDialogs;
         return true;
     };
@@ -314,7 +314,7 @@ LoadResult checkLoad(const std::string& bytes)
     // The state never depends on what the message boxes do.
     CalculatorState quiet = before;
     Dialogs silent = dialogs;
-    silent.showMessage = [](const std::string&, Message) {};
+    silent.showMessage = [](const std::string&, const std::string&) {};
     FUZZ_CHECK(loadParameters(quiet, silent));
     FUZZ_CHECK(quiet.knifeSpeed == state.knifeSpeed && quiet.bladeCount == state.bladeCount);
     FUZZ_CHECK(quiet.sliceThickness == state.sliceThickness && quiet.productOnBelt == state.productOnBelt);

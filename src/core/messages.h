@@ -4,8 +4,7 @@
 // message boxes (German / English, "\r\r" between statement and consequence)
 // and the lines on standard error. "%1" stands for what is filled in when
 // shown (a folder, a file, a count). The operator's manual is checked
-// against this table; the dialogs take only its messages, so none can be
-// shown that the manual does not explain.
+// against this table, so every text shown is taken from here.
 enum class Message {
     noBeltSpeedSaving,
     fileExists,

@@ -5,6 +5,7 @@
 #include "core/conversions.h"
 #include "core/event_type.h"
 #include "core/input_rules.h"
+#include "core/messages.h"
 #include "params/key_value_reader.h"
 #include "params/parameter_file.h"
 
@@ -88,7 +89,7 @@ std::optional<Message> identificationFailure(const CalculatorState& state, const
 void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 {
     if (state.noBeltSpeed != 0) {
-        dialogs.showMessage(captionText(state), Message::noBeltSpeedSaving);
+        dialogs.showMessage(captionText(state), messageText(Message::noBeltSpeedSaving));
         return;
     }
     const QString chosen = dialogs.chooseSaveFile(
@@ -105,19 +106,19 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
 
     // What the operator is asked about is what gets replaced, or nothing.
     const SaveDecision decision = decideSave(basePath + extension);
-    if (decision.nameTaken && !dialogs.askYesNo(captionText(state), Message::fileExists))
+    if (decision.nameTaken && !dialogs.askYesNo(captionText(state), messageText(Message::fileExists)))
         return;
     switch (writeParameterFile(state, decision)) {
     case SaveOutcome::saved:
         break;
     case SaveOutcome::notSaved:
-        dialogs.showMessage(captionText(state), Message::parameterFileNotSaved);
+        dialogs.showMessage(captionText(state), messageText(Message::parameterFileNotSaved));
         break;
     case SaveOutcome::savedUnconfirmed:
-        dialogs.showMessage(captionText(state), Message::parameterFileUnconfirmed);
+        dialogs.showMessage(captionText(state), messageText(Message::parameterFileUnconfirmed));
         break;
     case SaveOutcome::damaged:
-        dialogs.showMessage(captionText(state), Message::parameterFileDamaged);
+        dialogs.showMessage(captionText(state), messageText(Message::parameterFileDamaged));
         break;
     }
 }
@@ -133,7 +134,7 @@ bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
     reader.open(path, parameterKey::all);
     const std::optional<Message> failure = identificationFailure(state, reader);
     if (failure)
-        dialogs.showMessage(captionText(state), *failure);
+        dialogs.showMessage(captionText(state), messageText(*failure));
     else
         takeOverInputs(state, reader);
     reader.close();

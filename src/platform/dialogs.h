@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/messages.h"
-
 #include <QString>
 
 #include <functional>
@@ -12,7 +10,7 @@ class QPrinter;
 // Everything the commands ask of the operator, as plain functions: the window
 // fills them with the real Qt dialogs (qtDialogs), tests with scripted
 // answers. Every function must be set.
-// Titles are UTF-8, as the commands build them from the state's
+// Titles and texts are UTF-8, as the commands build them from the state's
 // texts; only the real dialogs turn them into Qt strings. Paths stay Qt
 // strings on their way to the file: an 8-bit path loses on Windows every
 // character outside the system's code page.
@@ -28,9 +26,9 @@ struct Dialogs {
     std::function<QString(const FileDialogRequest&)> chooseSaveFile;
     std::function<QString(const FileDialogRequest&)> chooseOpenFile;
     // A modal message box with an OK button.
-    std::function<void(const std::string& title, Message message)> showMessage;
+    std::function<void(const std::string& title, const std::string& text)> showMessage;
     // A modal message box with Yes and No; true for Yes.
-    std::function<bool(const std::string& title, Message question)> askYesNo;
+    std::function<bool(const std::string& title, const std::string& text)> askYesNo;
     // The modal print dialog on a fresh printer, which it sets up for the
     // operator's choice; false when the operator cancels or the dialog fails.
     std::function<bool(QPrinter& printer)> runPrintDialog;

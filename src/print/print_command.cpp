@@ -1,5 +1,6 @@
 #include "print/print_command.h"
 
+#include "core/messages.h"
 #include "core/recalculate.h"
 #include "platform/atomic_save.h"
 #include "print/cut_sheet.h"
@@ -61,7 +62,7 @@ void printCutSheet(const CalculatorState& windowState, const QImage& panelPictur
     recalculate(state);
     const std::string caption = captionText(state);
     if (state.noBeltSpeed != 0) {
-        dialogs.showMessage(caption, Message::noBeltSpeedPrinting);
+        dialogs.showMessage(caption, messageText(Message::noBeltSpeedPrinting));
         return;
     }
     // Stamped before the dialog: the sheet records when it was asked for.
@@ -79,7 +80,7 @@ void printCutSheet(const CalculatorState& windowState, const QImage& panelPictur
                                         ? saveAtomically(printer.outputFileName(), pdf)
                                         : SaveOutcome::notSaved;
         if (const std::optional<Message> message = outcomeMessage(outcome))
-            dialogs.showMessage(caption, *message);
+            dialogs.showMessage(caption, messageText(*message));
         return;
     }
     // A page that cannot be started or finished at a printer ends the command silently.

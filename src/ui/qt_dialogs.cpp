@@ -1,5 +1,6 @@
 #include "ui/qt_dialogs.h"
 
+#include "core/messages.h"
 #include "ui/print_dialog.h"
 
 #include <QDir>
@@ -53,9 +54,9 @@ public:
 };
 
 // Message texts separate statement and consequence with "\r\r".
-QString shownText(Message message)
+QString shownText(const std::string& text)
 {
-    QString shown = QString::fromUtf8(messageText(message));
+    QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
@@ -110,13 +111,12 @@ Dialogs qtDialogs(QWidget* parent)
     dialogs.chooseOpenFile = [parent](const FileDialogRequest& request) {
         return chooseFile(parent, request, QFileDialog::AcceptOpen);
     };
-    dialogs.showMessage = [parent](const std::string& title, Message message) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), shownText(message), QMessageBox::Ok,
-                        parent);
+    dialogs.showMessage = [parent](const std::string& title, const std::string& text) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), shownText(text), QMessageBox::Ok, parent);
         box.exec();
     };
-    dialogs.askYesNo = [parent](const std::string& title, Message question) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), shownText(question),
+    dialogs.askYesNo = [parent](const std::string& title, const std::string& text) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), shownText(text),
                         QMessageBox::Yes | QMessageBox::No, parent);
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes;

@@ -53,9 +53,9 @@ struct ScriptedPrinting {
     Dialogs dialogs()
     {
         Dialogs d;
-        d.showMessage = [this](const std::string& title, Message message) {
+        d.showMessage = [this](const std::string& title, const std::string& text) {
             log.push_back("message");
-            messages.emplace_back(title, messageText(message));
+            messages.emplace_back(title, text);
         };
         d.runPrintDialog = [this](QPrinter& printer) {
             log.push_back("dialog");

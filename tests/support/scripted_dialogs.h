@@ -34,11 +34,11 @@ struct ScriptedDialogs {
             openRequests.push_back(request);
             return chosenPath;
         };
-        d.showMessage = [this](const std::string& title, Message message) {
-            messages.push_back({title, messageText(message)});
+        d.showMessage = [this](const std::string& title, const std::string& text) {
+            messages.push_back({title, text});
         };
-        d.askYesNo = [this](const std::string& title, Message question) {
-            questions.push_back({title, messageText(question)});
+        d.askYesNo = [this](const std::string& title, const std::string& text) {
+            questions.push_back({title, text});
             return answerYes;
         };
         d.runPrintDialog = [this](QPrinter&) {

@@ -118,7 +118,7 @@ TEST_F(SystemPrintDialogTest, PrintToPdfWorksFromTheDefaultChoice)
     Seen seen;
     answerDialog(QDialogButtonBox::Ok, seen);
     Dialogs dialogs = qtDialogs(nullptr);
-    dialogs.showMessage = [this](const std::string&, Message message) { messages.push_back(messageText(message)); };
+    dialogs.showMessage = [this](const std::string&, const std::string& text) { messages.push_back(text); };
     printCutSheet(state, samplePanel::picture(), dialogs);
 
     ASSERT_TRUE(seen.shown);
@@ -142,7 +142,7 @@ TEST_F(SystemPrintDialogTest, CancelWritesNothing)
     Seen seen;
     answerDialog(QDialogButtonBox::Cancel, seen);
     Dialogs dialogs = qtDialogs(nullptr);
-    dialogs.showMessage = [this](const std::string&, Message message) { messages.push_back(messageText(message)); };
+    dialogs.showMessage = [this](const std::string&, const std::string& text) { messages.push_back(text); };
     printCutSheet(state, samplePanel::picture(), dialogs);
 
     ASSERT_TRUE(seen.shown);
@@ -190,7 +190,7 @@ TEST_P(AwkwardPrintFileTest, DecidesBeforeQtOpensTheFile)
     const QString typed = QString::fromUtf8(c.typed);
     answerDialog(QDialogButtonBox::Ok, seen, c.relative ? typed : homeDir.filePath(typed));
     Dialogs dialogs = qtDialogs(nullptr);
-    dialogs.showMessage = [this](const std::string&, Message message) { messages.push_back(messageText(message)); };
+    dialogs.showMessage = [this](const std::string&, const std::string& text) { messages.push_back(text); };
     printCutSheet(state, samplePanel::picture(), dialogs);
     QDir::setCurrent(savedWorking);
 

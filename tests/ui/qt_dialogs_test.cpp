@@ -59,10 +59,9 @@ TEST(QtDialogsTest, MessageShowsLineBreaksAndAnOkButton)
     const Dialogs dialogs = qtDialogs(&parent);
     SeenBox seen;
     answerNextBox("OK", seen);
-    dialogs.showMessage("Tranchex RZ10 V1.1b", Message::fileExists);
+    dialogs.showMessage("Tranchex RZ10 V1.1b", u8"Datei / File\r\rüberschreiben? / overwrite?");
     EXPECT_EQ(seen.title, "Tranchex RZ10 V1.1b");
-    EXPECT_EQ(seen.text,
-              QString::fromUtf8("Datei existiert bereits / File still exists\n\nüberschreiben? / overwrite?"));
+    EXPECT_EQ(seen.text, QString::fromUtf8("Datei / File\n\nüberschreiben? / overwrite?"));
     EXPECT_EQ(seen.buttons, QStringList{"OK"});
 }
 
@@ -78,7 +77,7 @@ TEST(QtDialogsTest, QuestionAnswersYesOrNo)
     for (const auto& c : cases) {
         SeenBox seen;
         answerNextBox(c.click, seen);
-        EXPECT_EQ(dialogs.askYesNo("Tranchex RZ10 V1.1b", Message::fileExists), c.result) << c.click.toStdString();
+        EXPECT_EQ(dialogs.askYesNo("Tranchex RZ10 V1.1b", "Frage / Question"), c.result) << c.click.toStdString();
         EXPECT_EQ(seen.buttons.size(), 2);
         EXPECT_TRUE(seen.buttons.contains("Yes"));
         EXPECT_TRUE(seen.buttons.contains("No"));
