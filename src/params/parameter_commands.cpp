@@ -24,19 +24,6 @@ FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::
     return {captionText(state) + ": " + action, QString(), "RZ-TX-File (*." + state.machineType + ")"};
 }
 
-// Left to right, non-overlapping; text joined by a removal is not searched again.
-QString removeAll(const QString& text, const QString& part)
-{
-    QString result;
-    qsizetype from = 0;
-    for (qsizetype hit = text.indexOf(part); hit >= 0; hit = text.indexOf(part, from)) {
-        result += QStringView(text).mid(from, hit - from);
-        from = hit + part.size();
-    }
-    result += QStringView(text).mid(from);
-    return result;
-}
-
 // The tenths digit a slider shows for a display text: from the single-precision
 // reading, so "5.95" gives 9; a slider holds only 0 to 9.
 std::int32_t sliderTenths(const std::string& displayText)
@@ -99,7 +86,8 @@ void saveParameters(const CalculatorState& state, const Dialogs& dialogs)
     // names. Qt's dialogs separate folders by "/" on every platform.
     const QString extension = QLatin1Char('.') + QString::fromStdString(state.machineType);
     const qsizetype nameStart = chosen.lastIndexOf(QLatin1Char('/')) + 1;
-    const QString name = removeAll(chosen.mid(nameStart), extension);
+    // Every occurrence, left to right; text a removal joins is not searched again.
+    const QString name = chosen.mid(nameStart).remove(extension);
     if (name.isEmpty())
         return;
     const QString basePath = chosen.left(nameStart) + name;

@@ -20,18 +20,30 @@
 
 namespace {
 
-// The options every Qt program takes: those with a value, then the switches.
-// Hidden, but known, so that they are not refused as unknown.
-const char* const qtValueOptions[] = {"platform",        "platformpluginpath",
-                                      "platformtheme",   "plugin",
-                                      "qwindowgeometry", "qwindowicon",
-                                      "qwindowtitle",    "display",
-                                      "geometry",        "session",
-                                      "style",           "stylesheet",
-                                      "title",           "name",
-                                      "qmljsdebugger",   "visual",
-                                      "ncols",           "cmap"};
-const char* const qtSwitches[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// The options Qt 6.4 takes from every program's command line (the names its
+// Core, Gui, Widgets and xcb libraries look for): those with a value, then
+// the switches. Hidden, but known, so that they are not refused as unknown.
+// Qt names them only to an application object, which connects to a display,
+// and --help must answer without one. A test takes every option that Qt's
+// own --help-all lists, so an option a newer Qt adds fails there first.
+const char* const qtValueOptions[] = {"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "qwindowicon",
+                                      "qwindowtitle",
+                                      "session",
+                                      "style",
+                                      "stylesheet",
+                                      "qmljsdebugger",
+                                      "display",
+                                      "name",
+                                      "visual",
+                                      "geometry",
+                                      "title",
+                                      "icon"};
+const char* const qtSwitches[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "qdevel", "qdebug"};
 
 const QString program = QString::fromLatin1(programCommand);
 
