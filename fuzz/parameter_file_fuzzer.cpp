@@ -1,4 +1,5 @@
 #include "parameter_file_fuzzer.h"
+#include "fuzz_workspace.h"
 #include "reader_model.h"
 
 #include "core/calculator_state.h"
@@ -11,13 +12,7 @@
 #include "platform/dialogs.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
-
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,74 +28,6 @@
 namespace {
 
 LoadOutcomeCounts counts;
-
-// ---------------------------------------------------------------------------
-// The file the fuzz input becomes.
-
-struct Workspace {
-    QTemporaryDir folder{QDir::tempPath() + "/tranchex-fuzz-XXXXXX"};
-    std::string folderPath;
-    std::string path;
-    QString qtPath; // as the dialogs hand it on
-
-    Workspace()
-    {
-        FUZZ_CHECK(folder.isValid());
-        folderPath = QFile::encodeName(folder.path()).toStdString();
-        qtPath = folder.filePath("Datei.RZ10");
-        path = QFile::encodeName(qtPath).toStdString();
-    }
-};
-
-Workspace& workspace()
-{
-    static Workspace instance;
-    return instance;
-}
-
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    FUZZ_CHECK(file != nullptr);
-    FUZZ_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
-    FUZZ_CHECK(std::fclose(file) == 0);
-}
-
-std::string readFile(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    FUZZ_CHECK(file != nullptr);
-    std::string bytes;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, got);
-    FUZZ_CHECK(std::ferror(file) == 0);
-    std::fclose(file);
-    return bytes;
-}
-
-std::vector<std::string> folderEntries(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* dir = opendir(folder.c_str());
-    FUZZ_CHECK(dir != nullptr);
-    while (const dirent* entry = readdir(dir))
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.emplace_back(entry->d_name);
-    closedir(dir);
-    return names;
-}
-
-struct FileStamp {
-    struct stat info {};
-    explicit FileStamp(const std::string& path) { FUZZ_CHECK(::stat(path.c_str(), &info) == 0); }
-    bool operator==(const FileStamp& other) const
-    {
-        return info.st_ino == other.info.st_ino && info.st_size == other.info.st_size
-               && info.st_mtim.tv_sec == other.info.st_mtim.tv_sec
-               && info.st_mtim.tv_nsec == other.info.st_mtim.tv_nsec;
-    }
-};
 
 // ---------------------------------------------------------------------------
 // The reader, from the file, against the model.

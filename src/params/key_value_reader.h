@@ -1,5 +1,8 @@
 #pragma once
 
+// readFileStart, which reads as open does.
+#include "platform/file_reading.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,8 +58,3 @@ private:
     // by scanning it, so a file of many short lines costs no more than its size.
     std::string content;
 };
-
-// The first count bytes of a regular file (fewer when it is shorter), read
-// as the reader opens files: without blocking, by the name's bytes. Empty
-// for anything else or on any failure.
-std::string readFileStart(const QString& path, std::size_t count);

@@ -1,8 +1,8 @@
 #include "ui/file_drops.h"
 
-#include "params/key_value_reader.h"
 #include "params/parameter_file.h"
 #include "platform/file_names.h"
+#include "platform/file_reading.h"
 
 #include <QDropEvent>
 #include <QLineEdit>
