@@ -65,17 +65,24 @@ void initCalculatorState(CalculatorState& state)
     initDisplayTexts(state);
 }
 
-void initDisplayTexts(CalculatorState& state)
+DisplayTexts displayTextsOf(const OperatorInputs& inputs, const Results& results, const Presentation& presentation)
 {
-    state.beltSpeedText = padForDisplay(integerText(state.beltSpeed), state.speedTextWidth);
-    state.knifeSpeedText = padForDisplay(integerText(state.knifeSpeed), state.speedTextWidth);
-    state.sliceThicknessText = realText(state.sliceThickness);
-    state.bladeCountText = integerText(state.bladeCount);
-    state.productOnBeltText = realText(state.productOnBelt);
-    state.capacityText = integerText(state.capacity);
+    DisplayTexts texts;
+    texts.beltSpeedText = padForDisplay(integerText(results.beltSpeed), presentation.speedTextWidth);
+    texts.knifeSpeedText = padForDisplay(integerText(inputs.knifeSpeed), presentation.speedTextWidth);
+    texts.sliceThicknessText = realText(inputs.sliceThickness);
+    texts.bladeCountText = integerText(inputs.bladeCount);
+    texts.productOnBeltText = realText(inputs.productOnBelt);
+    texts.capacityText = integerText(results.capacity);
+    return texts;
 }
 
-std::string captionText(const CalculatorState& state)
+void initDisplayTexts(CalculatorState& state)
 {
-    return state.programName + " " + state.machineType + " " + state.programVersion;
+    static_cast<DisplayTexts&>(state) = displayTextsOf(state, state, state);
+}
+
+std::string captionText(const MachineProfile& profile)
+{
+    return profile.programName + " " + profile.machineType + " " + profile.programVersion;
 }

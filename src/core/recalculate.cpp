@@ -18,44 +18,58 @@ std::int32_t wholeFloatToInteger(float value)
 
 } // namespace
 
-std::int32_t capacityAtBeltSpeed(const CalculatorState& state, std::int32_t beltSpeed)
+std::int32_t capacityAtBeltSpeed(const MachineProfile& profile, const OperatorInputs& inputs, std::int32_t beltSpeed)
 {
-    double d = state.beltMetresAt50Percent * 2.0;
+    double d = profile.beltMetresAt50Percent * 2.0;
     d = d * beltSpeed;
     d = d / 100.0;
-    d = d * state.productOnBelt;
+    d = d * inputs.productOnBelt;
     d = d * 60.0;
     // Single precision lifts values just below a whole number onto it.
     const float single = static_cast<float>(d);
     return wholeFloatToInteger(roundDown(single));
 }
 
+std::int32_t capacityAtBeltSpeed(const CalculatorState& state, std::int32_t beltSpeed)
+{
+    return capacityAtBeltSpeed(state, state, beltSpeed);
+}
+
 // The order of the operations is part of the result: at the edges a
 // reordering changes the last bits and so the rounded figures.
-void recalculate(CalculatorState& state)
+Results computeResults(const MachineProfile& profile, const Limits& limits, const OperatorInputs& inputs)
 {
-    const double a = state.sliceThickness * state.bladeCount;
-    double b = state.knifeRevsAt50Percent * state.knifeSpeed;
+    const double a = inputs.sliceThickness * inputs.bladeCount;
+    double b = profile.knifeRevsAt50Percent * inputs.knifeSpeed;
     b = b / 50.0;
     double q = a * b;
     q = q / 1000.0;
     q = q * 50.0;
-    q = q / state.beltMetresAt50Percent;
-    state.beltSpeed = static_cast<std::int32_t>(roundHalfEven(q, IntegerWidth::bits32));
+    q = q / profile.beltMetresAt50Percent;
 
-    if (state.beltSpeed > state.beltSpeedMax || state.beltSpeed < state.beltSpeedMin) {
-        state.beltSpeedText = state.outOfRangeMarker;
-        state.noBeltSpeed = 1;
-    } else {
-        state.beltSpeedText = integerText(state.beltSpeed);
-        state.noBeltSpeed = 0;
-    }
-    state.beltSpeedText = padForDisplay(state.beltSpeedText, state.speedTextWidth);
+    Results results;
+    results.beltSpeed = static_cast<std::int32_t>(roundHalfEven(q, IntegerWidth::bits32));
+    results.noBeltSpeed = results.beltSpeed > limits.beltSpeedMax || results.beltSpeed < limits.beltSpeedMin ? 1 : 0;
+    results.capacity = capacityAtBeltSpeed(profile, inputs, results.beltSpeed);
+    return results;
+}
 
-    state.capacity = capacityAtBeltSpeed(state, state.beltSpeed);
+std::string beltSpeedTextOf(const Results& results, const Presentation& presentation)
+{
+    const std::string shown = results.noBeltSpeed != 0 ? presentation.outOfRangeMarker : integerText(results.beltSpeed);
+    return padForDisplay(shown, presentation.speedTextWidth);
+}
 
-    if (state.noBeltSpeed == 0)
-        state.capacityText = padForDisplay(integerText(state.capacity), state.capacityTextWidth);
-    else
-        state.capacityText = state.outOfRangeMarker;
+std::string capacityTextOf(const Results& results, const Presentation& presentation)
+{
+    if (results.noBeltSpeed != 0)
+        return presentation.outOfRangeMarker;
+    return padForDisplay(integerText(results.capacity), presentation.capacityTextWidth);
+}
+
+void recalculate(CalculatorState& state)
+{
+    static_cast<Results&>(state) = computeResults(state, state, state);
+    state.beltSpeedText = beltSpeedTextOf(state, state);
+    state.capacityText = capacityTextOf(state, state);
 }

@@ -38,9 +38,9 @@ void openDocument(const QString& path)
 
 } // namespace
 
-QString infoFolderPath(const CalculatorState& state)
+QString infoFolderPath(const LinkSettings& links)
 {
-    QString path = QString::fromStdString(state.infoFolder);
+    QString path = QString::fromStdString(links.infoFolder);
     // The stored form begins with the old ".\" spelling of the working folder.
     if (path.startsWith(QLatin1String(".\\")))
         path.remove(0, 2);
@@ -48,11 +48,11 @@ QString infoFolderPath(const CalculatorState& state)
     return path;
 }
 
-QStringList infoFolderCandidates(const CalculatorState& state, const QStringList& sharedFolders)
+QStringList infoFolderCandidates(const LinkSettings& links, const QStringList& sharedFolders)
 {
     // The working folder's stays relative, as it always was: the portable
     // copy relies on it, and no dialog changes the working folder.
-    const QString folder = infoFolderPath(state);
+    const QString folder = infoFolderPath(links);
     QStringList candidates{folder};
     for (const QString& shared : sharedFolders)
         candidates.append(shared + QLatin1Char('/') + folder);
@@ -72,25 +72,25 @@ QString firstListableFolder(const QStringList& candidates)
     return {};
 }
 
-QString findInfoFolder(const CalculatorState& state)
+QString findInfoFolder(const LinkSettings& links)
 {
-    return firstListableFolder(infoFolderCandidates(state, sharedProgramFolders()));
+    return firstListableFolder(infoFolderCandidates(links, sharedProgramFolders()));
 }
 
-std::string mailUri(const CalculatorState& state)
+std::string mailUri(const LinkSettings& links)
 {
-    return "mailto:" + state.emailAddress
+    return "mailto:" + links.emailAddress
            + "?Subject=" + QUrl::toPercentEncoding(QString::fromLatin1(mailSubject)).toStdString();
 }
 
-void openWebsite(const CalculatorState& state) { openWithDesktop(QString::fromStdString(state.websiteUrl)); }
+void openWebsite(const LinkSettings& links) { openWithDesktop(QString::fromStdString(links.websiteUrl)); }
 
-void sendEmail(const CalculatorState& state) { openWithDesktop(QString::fromStdString(mailUri(state))); }
+void sendEmail(const LinkSettings& links) { openWithDesktop(QString::fromStdString(mailUri(links))); }
 
-QString openInfoDocument(const CalculatorState& state, const QString& infoFolder, const Dialogs& dialogs)
+QString openInfoDocument(const MachineProfile& profile, const QString& infoFolder, const Dialogs& dialogs)
 {
     FileDialogRequest request;
-    request.title = captionText(state) + ": Lade PDF-Datei / Load PDF-File";
+    request.title = captionText(profile) + ": Lade PDF-Datei / Load PDF-File";
     request.initialFolder = infoFolder;
     request.filterLabel = "Acrobat Reader PDF-File (*.pdf)";
     const QString chosenDocumentPath = dialogs.chooseOpenFile(request);

@@ -6,26 +6,28 @@
 #include <QByteArray>
 #include <QString>
 
-std::string parameterFileBytes(const CalculatorState& state)
+std::string parameterFileBytes(const MachineProfile& profile, const OperatorInputs& inputs)
 {
     const struct {
         const std::string& key;
         std::string value;
     } lines[] = {
-        {parameterKey::programName, state.programName},
-        {parameterKey::programVersion, state.programVersion},
-        {parameterKey::machineType, state.machineType},
-        {parameterKey::gearRatio, integerText(state.gearRatio)},
-        {parameterKey::knifeSpeed, integerText(state.knifeSpeed)},
-        {parameterKey::sliceThickness, realText(state.sliceThickness)},
-        {parameterKey::bladeCount, integerText(state.bladeCount)},
-        {parameterKey::productOnBelt, realText(state.productOnBelt)},
+        {parameterKey::programName, profile.programName},
+        {parameterKey::programVersion, profile.programVersion},
+        {parameterKey::machineType, profile.machineType},
+        {parameterKey::gearRatio, integerText(profile.gearRatio)},
+        {parameterKey::knifeSpeed, integerText(inputs.knifeSpeed)},
+        {parameterKey::sliceThickness, realText(inputs.sliceThickness)},
+        {parameterKey::bladeCount, integerText(inputs.bladeCount)},
+        {parameterKey::productOnBelt, realText(inputs.productOnBelt)},
     };
     std::string bytes;
     for (const auto& line : lines)
         bytes += line.key + "=" + line.value + "\r\n";
     return bytes;
 }
+
+std::string parameterFileBytes(const CalculatorState& state) { return parameterFileBytes(state, state); }
 
 SaveOutcome writeParameterFile(const CalculatorState& state, const QString& basePath)
 {

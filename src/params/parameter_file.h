@@ -9,6 +9,8 @@
 
 class QString;
 struct CalculatorState;
+struct MachineProfile;
+struct OperatorInputs;
 
 // The keys of a parameter file, in the order of its lines.
 namespace parameterKey {
@@ -26,6 +28,7 @@ inline const std::vector<std::string> all = {programName, programVersion, machin
 
 // The eight key=value lines of a parameter file, each ending in CR LF, made
 // from the machine profile and the four inputs.
+std::string parameterFileBytes(const MachineProfile& profile, const OperatorInputs& inputs);
 std::string parameterFileBytes(const CalculatorState& state);
 
 // Writes basePath + "." + machineType, as saveAtomically says.

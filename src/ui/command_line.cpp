@@ -94,7 +94,7 @@ QStringList argumentsOf(int argc, char* argv[])
 }
 #endif
 
-CommandLine readCommandLine(const QStringList& arguments, const CalculatorState& state)
+CommandLine readCommandLine(const QStringList& arguments, const MachineProfile& profile)
 {
     QCommandLineParser parser;
     // Qt's options are written with one dash: "-platform" is one option.
@@ -132,7 +132,7 @@ CommandLine readCommandLine(const QStringList& arguments, const CalculatorState&
         return answer(parser.helpText().replace(QStringLiteral("<executable_name>"), program));
     }
     if (parser.isSet(version))
-        return answer(QString::fromStdString(state.programName + " " + state.programVersion) + QLatin1Char('\n'));
+        return answer(QString::fromStdString(profile.programName + " " + profile.programVersion) + QLatin1Char('\n'));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usageError(QString::fromUtf8(messageText(Message::tooManyFiles)).arg(files.size()));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-struct CalculatorState;
+struct MachineProfile;
 
 // What the command line asks for. Read before the application connects to a
 // display, so that --help and --version answer without one.
@@ -18,6 +18,6 @@ struct CommandLine {
 // cannot be written; 2 for a usage error). A file: URL, as launchers hand
 // files, names its local file. Qt's own options (-platform NAME, -style
 // NAME, ...) are accepted and left for the application.
-CommandLine readCommandLine(const QStringList& arguments, const CalculatorState& state);
+CommandLine readCommandLine(const QStringList& arguments, const MachineProfile& profile);
 
 QStringList argumentsOf(int argc, char* argv[]);

@@ -1,5 +1,6 @@
 #include "ui/control_factory.h"
 
+#include "core/calculator_state.h"
 #include "ui/button_clicks.h"
 #include "ui/control_columns.h"
 #include "ui/field_colours.h"

@@ -29,17 +29,17 @@ std::string speedTooltip(const char* german, const char* english, int lower, int
 
 } // namespace
 
-std::string windowTitle(const CalculatorState& state)
+std::string windowTitle(const MachineProfile& profile)
 {
-    return state.programName + " " + state.machineType + " (i=" + integerText(state.gearRatio) + ") "
-           + state.programVersion;
+    return profile.programName + " " + profile.machineType + " (i=" + integerText(profile.gearRatio) + ") "
+           + profile.programVersion;
 }
 
-std::string makerAddress(const CalculatorState& state)
+std::string makerAddress(const LinkSettings& links)
 {
-    return state.makerCompany + "\r" + state.makerStreet + "\r" + state.makerTown + "\r- " + state.makerCountry
-           + " -\rTel. " + state.makerTelephone + "\rFax " + state.makerFax + "\rEmail: " + state.emailAddress
-           + "\rInternet:" + state.websiteUrl;
+    return links.makerCompany + "\r" + links.makerStreet + "\r" + links.makerTown + "\r- " + links.makerCountry
+           + " -\rTel. " + links.makerTelephone + "\rFax " + links.makerFax + "\rEmail: " + links.emailAddress
+           + "\rInternet:" + links.websiteUrl;
 }
 
 std::vector<ControlDescriptor> controlTable(const CalculatorState& s)

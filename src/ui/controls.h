@@ -5,6 +5,8 @@
 #include <vector>
 
 struct CalculatorState;
+struct LinkSettings;
+struct MachineProfile;
 
 // The window's controls in the order of creation, which is also the Tab order.
 enum class ControlId {
@@ -105,7 +107,7 @@ struct ControlDescriptor {
 std::vector<ControlDescriptor> controlTable(const CalculatorState& state);
 
 // "Tranchex RZ10 (i=28) V1.1b"
-std::string windowTitle(const CalculatorState& state);
+std::string windowTitle(const MachineProfile& profile);
 
 // The eight centred lines of the maker's address, separated by "\r".
-std::string makerAddress(const CalculatorState& state);
+std::string makerAddress(const LinkSettings& links);

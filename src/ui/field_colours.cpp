@@ -46,20 +46,20 @@ void setFieldColours(QWidget* widget, std::optional<QColor> text, bool face)
     widget->setPalette(palette);
 }
 
-std::optional<QColor> fixedTextColour(ColourRole role, const CalculatorState& state)
+std::optional<QColor> fixedTextColour(ColourRole role, const Presentation& presentation)
 {
     switch (role) {
     case ColourRole::display:
-        return qColour(state.displayTextColour);
+        return qColour(presentation.displayTextColour);
     case ColourRole::input:
-        return qColour(state.inputTextColour);
+        return qColour(presentation.inputTextColour);
     case ColourRole::none:
         break;
     }
     return std::nullopt;
 }
 
-QColor capacityTextColour(const CalculatorState& state)
+QColor capacityTextColour(const Results& results, const Presentation& presentation)
 {
-    return state.noBeltSpeed != 0 ? qColour(state.displayTextColour) : lightTextColour;
+    return results.noBeltSpeed != 0 ? qColour(presentation.displayTextColour) : lightTextColour;
 }

@@ -107,7 +107,7 @@ void showResults(MainWindow& main, const CalculatorState& state)
     controlAs<QLineEdit>(main, ControlId::beltSpeedDisplay)->setText(QString::fromStdString(state.beltSpeedText));
     auto* capacity = controlAs<QLineEdit>(main, ControlId::capacityDisplay);
     capacity->setText(QString::fromStdString(state.capacityText));
-    setFieldColours(capacity, capacityTextColour(state), true);
+    setFieldColours(capacity, capacityTextColour(state, state), true);
 }
 
 namespace {
