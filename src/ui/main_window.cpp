@@ -36,6 +36,12 @@ double screenPixelsPerInch()
 
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures)
 {
+    buildMainWindow(main, state, pictures, findInfoFolder(state));
+}
+
+void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures,
+                     const QString& infoFolder)
+{
     const double dpi = screenPixelsPerInch();
     // The sheet's fonts are made by the print command, in the sheet's units.
     const Fonts fonts{qFont(state.displayFont, dpi), qFont(state.fieldFont, dpi), qFont(state.buttonFont, dpi)};
@@ -63,7 +69,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     main.events->watchClose(window);
     installAccessibility();
 
-    main.infoFolder = findInfoFolder(state);
+    main.infoFolder = infoFolder;
     const Resources resources{pictures,
                               fonts,
                               state,

@@ -23,7 +23,11 @@ struct MainWindow {
     QString infoFolder;
 };
 
-// Builds the window with every control, chooses the information folder, shows it.
+// Builds the window with every control and shows it; the documents button
+// is on only with an information folder (empty: none could be listed).
+void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures,
+                     const QString& infoFolder);
+// The same with the folder findInfoFolder chooses.
 void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictures& pictures);
 
 // The two result texts; the capacity red while there is no belt speed.
