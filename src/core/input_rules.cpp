@@ -4,6 +4,8 @@
 #include "core/clamp.h"
 #include "core/conversions.h"
 
+#include <utility>
+
 namespace {
 
 RealEntry realEntered(const std::string& fieldText, int sliderPosition, EventType eventType, std::int32_t lower,
@@ -31,12 +33,11 @@ RealEntry realEntered(const std::string& fieldText, int sliderPosition, EventTyp
 IntegerEntry knifeSpeedEntered(const Limits& limits, const Presentation& presentation, const std::string& fieldText,
                                EventType eventType)
 {
-    IntegerEntry entry;
-    entry.value = clampLowerFirst(lowBits32(parseInteger(fieldText)), limits.knifeSpeedMin, limits.knifeSpeedMax);
-    entry.text = integerText(entry.value);
+    const std::int32_t value = clampLowerFirst(lowBits32(parseInteger(fieldText)), limits.knifeSpeedMin,
+                                               limits.knifeSpeedMax);
     if (eventType == EventType::lostFocus)
-        entry.text = padForDisplay(entry.text, presentation.speedTextWidth);
-    return entry;
+        return {value, padForDisplay(integerText(value), presentation.speedTextWidth)};
+    return {value, integerText(value)};
 }
 
 IntegerEntry knifeSpeedStepped(const Limits& limits, const Presentation& presentation, std::int32_t knifeSpeed,
@@ -44,11 +45,9 @@ IntegerEntry knifeSpeedStepped(const Limits& limits, const Presentation& present
 {
     // 64 bits so that stepping from a loaded extreme value cannot overflow.
     const std::int64_t stepped = static_cast<std::int64_t>(knifeSpeed) + step;
-    IntegerEntry entry;
-    entry.value = static_cast<std::int32_t>(
+    const auto value = static_cast<std::int32_t>(
         clampLowerFirst<std::int64_t>(stepped, limits.knifeSpeedMin, limits.knifeSpeedMax));
-    entry.text = padForDisplay(integerText(entry.value), presentation.speedTextWidth);
-    return entry;
+    return {value, padForDisplay(integerText(value), presentation.speedTextWidth)};
 }
 
 IntegerEntry bladeCountEntered(const Limits& limits, const std::string& fieldText, EventType eventType)
@@ -58,10 +57,8 @@ IntegerEntry bladeCountEntered(const Limits& limits, const std::string& fieldTex
         count = count - 1;
     if (eventType == EventType::up && count < limits.bladeCountMax)
         count = count + 1;
-    IntegerEntry entry;
-    entry.value = clampLowerFirst(count, limits.bladeCountMin, limits.bladeCountMax);
-    entry.text = integerText(entry.value);
-    return entry;
+    const std::int32_t value = clampLowerFirst(count, limits.bladeCountMin, limits.bladeCountMax);
+    return {value, integerText(value)};
 }
 
 RealEntry sliceThicknessEntered(const Limits& limits, const std::string& fieldText, int sliderPosition,
@@ -76,49 +73,50 @@ RealEntry productOnBeltEntered(const Limits& limits, const std::string& fieldTex
     return realEntered(fieldText, sliderPosition, eventType, limits.productOnBeltMin, limits.productOnBeltMax);
 }
 
-std::optional<std::string> applyKnifeSpeedField(CalculatorState& state, const std::string& fieldText,
-                                                EventType eventType)
+// The procedures run on every event: their rules are inlined into them.
+[[gnu::flatten]] std::optional<std::string> applyKnifeSpeedField(CalculatorState& state, const std::string& fieldText,
+                                                                 EventType eventType)
 {
-    const IntegerEntry entry = knifeSpeedEntered(state, state, fieldText, eventType);
+    IntegerEntry entry = knifeSpeedEntered(state, state, fieldText, eventType);
     state.knifeSpeed = entry.value;
-    state.knifeSpeedText = entry.text;
+    state.knifeSpeedText = std::move(entry.text);
     if (eventType != EventType::lostFocus)
         return std::nullopt;
-    return entry.text;
+    return state.knifeSpeedText;
 }
 
-std::string stepKnifeSpeed(CalculatorState& state, int step)
+[[gnu::flatten]] std::string stepKnifeSpeed(CalculatorState& state, int step)
 {
-    const IntegerEntry entry = knifeSpeedStepped(state, state, state.knifeSpeed, step);
+    IntegerEntry entry = knifeSpeedStepped(state, state, state.knifeSpeed, step);
     state.knifeSpeed = entry.value;
-    state.knifeSpeedText = entry.text;
-    return entry.text;
+    state.knifeSpeedText = std::move(entry.text);
+    return state.knifeSpeedText;
 }
 
-std::string applyBladeCount(CalculatorState& state, const std::string& fieldText, EventType eventType)
+[[gnu::flatten]] std::string applyBladeCount(CalculatorState& state, const std::string& fieldText, EventType eventType)
 {
-    const IntegerEntry entry = bladeCountEntered(state, fieldText, eventType);
+    IntegerEntry entry = bladeCountEntered(state, fieldText, eventType);
     state.bladeCount = entry.value;
-    state.bladeCountText = entry.text;
-    return entry.text;
+    state.bladeCountText = std::move(entry.text);
+    return state.bladeCountText;
 }
 
-std::string applySliceThickness(CalculatorState& state, const std::string& fieldText, int sliderPosition,
-                                EventType eventType)
+[[gnu::flatten]] std::string applySliceThickness(CalculatorState& state, const std::string& fieldText,
+                                                 int sliderPosition, EventType eventType)
 {
-    const RealEntry entry = sliceThicknessEntered(state, fieldText, sliderPosition, eventType);
+    RealEntry entry = sliceThicknessEntered(state, fieldText, sliderPosition, eventType);
     state.sliceThickness = entry.value;
     state.sliceTenths = entry.tenths;
-    state.sliceThicknessText = entry.text;
-    return entry.text;
+    state.sliceThicknessText = std::move(entry.text);
+    return state.sliceThicknessText;
 }
 
-std::string applyProductOnBelt(CalculatorState& state, const std::string& fieldText, int sliderPosition,
-                               EventType eventType)
+[[gnu::flatten]] std::string applyProductOnBelt(CalculatorState& state, const std::string& fieldText,
+                                                int sliderPosition, EventType eventType)
 {
-    const RealEntry entry = productOnBeltEntered(state, fieldText, sliderPosition, eventType);
+    RealEntry entry = productOnBeltEntered(state, fieldText, sliderPosition, eventType);
     state.productOnBelt = entry.value;
     state.productTenths = entry.tenths;
-    state.productOnBeltText = entry.text;
-    return entry.text;
+    state.productOnBeltText = std::move(entry.text);
+    return state.productOnBeltText;
 }

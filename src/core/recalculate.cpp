@@ -56,8 +56,9 @@ Results computeResults(const MachineProfile& profile, const Limits& limits, cons
 
 std::string beltSpeedTextOf(const Results& results, const Presentation& presentation)
 {
-    const std::string shown = results.noBeltSpeed != 0 ? presentation.outOfRangeMarker : integerText(results.beltSpeed);
-    return padForDisplay(shown, presentation.speedTextWidth);
+    if (results.noBeltSpeed != 0)
+        return padForDisplay(presentation.outOfRangeMarker, presentation.speedTextWidth);
+    return padForDisplay(integerText(results.beltSpeed), presentation.speedTextWidth);
 }
 
 std::string capacityTextOf(const Results& results, const Presentation& presentation)
@@ -67,7 +68,8 @@ std::string capacityTextOf(const Results& results, const Presentation& presentat
     return padForDisplay(integerText(results.capacity), presentation.capacityTextWidth);
 }
 
-void recalculate(CalculatorState& state)
+// Runs on every event: the value functions above are inlined into it.
+[[gnu::flatten]] void recalculate(CalculatorState& state)
 {
     static_cast<Results&>(state) = computeResults(state, state, state);
     state.beltSpeedText = beltSpeedTextOf(state, state);
