@@ -136,3 +136,13 @@ void setSliderPosition(MainWindow& main, ControlId slider, int position)
     EventSource::ProgramWrite guard(*main.events);
     controlAs<QSlider>(main, slider)->setValue(position);
 }
+
+void showLoadedInputs(MainWindow& main, const CalculatorState& state)
+{
+    setFieldText(main, ControlId::knifeSpeedField, state.knifeSpeedText);
+    setFieldText(main, ControlId::sliceThicknessField, state.sliceThicknessText);
+    setFieldText(main, ControlId::bladeCountField, state.bladeCountText);
+    setFieldText(main, ControlId::productOnBeltField, state.productOnBeltText);
+    setSliderPosition(main, ControlId::sliceTenthsSlider, state.sliceTenths);
+    setSliderPosition(main, ControlId::productTenthsSlider, state.productTenths);
+}
