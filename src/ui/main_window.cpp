@@ -84,7 +84,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     showResults(main, state);
 
     // The window itself holds the focus at first: a field that got it would
-    // raise a focus event, and nothing may be computed before the operator acts.
+    // raise a focus event the operator never caused.
     window->setFocus();
     new FocusRing(window);
     window->show();

@@ -7,25 +7,27 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
-WindowHarness::WindowHarness(const Pictures& pictures)
+namespace {
+
+CalculatorState startState()
 {
+    CalculatorState state;
     initCalculatorState(state);
-    buildMainWindow(main, state, pictures);
-    main.events->setHandlers([this](const ControlEvent&) { ++startUpEvents; }, {});
-    QApplication::setActiveWindow(main.window.get());
-    run();
-    main.events->setHandlers(
-        [this](const ControlEvent& event) {
-            dispatched.push_back(event);
-            handleControlEvent(main, state, commands, event);
-        },
-        {});
+    return state;
 }
 
-WindowHarness::~WindowHarness()
+} // namespace
+
+WindowHarness::WindowHarness(const Pictures& pictures, const QString& commandLineFile)
+    : state(startState()),
+      program(
+          state, pictures, [this](QWidget*) { return operatorAnswers.dialogs(); }, commandLineFile),
+      main(program.main), commands(program.commands)
 {
-    main.window.reset();
-    main.events.reset();
+    main.events->setObserver([this](const ControlEvent&) { ++startUpEvents; });
+    QApplication::setActiveWindow(main.window.get());
+    run();
+    main.events->setObserver([this](const ControlEvent& event) { dispatched.push_back(event); });
 }
 
 int WindowHarness::run()
