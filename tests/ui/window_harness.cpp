@@ -3,6 +3,7 @@
 #include "ui/spin_field.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -33,9 +34,13 @@ WindowHarness::WindowHarness(const Pictures& pictures, const QString& commandLin
 int WindowHarness::run()
 {
     const std::size_t before = dispatched.size();
+    // Events that nothing takes would wait for ever: a program whose
+    // dispatch is not wired fails here instead of hanging.
+    const QDeadlineTimer deadline(10000);
     do
         QApplication::processEvents();
-    while (main.events->pending());
+    while (main.events->pending() && !deadline.hasExpired());
+    EXPECT_FALSE(main.events->pending()) << "events still wait after 10 s: nothing dispatches them";
     return static_cast<int>(dispatched.size() - before);
 }
 
