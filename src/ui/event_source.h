@@ -36,8 +36,8 @@ public:
     // Events wait until there is a handler. The close request runs onClose
     // once every event raised before it has been handled.
     void setHandlers(Handler onEvent, std::function<void()> onClose);
-    // Sees each event just before the handler does, whoever set that: a
-    // record of what was dispatched, and in what order.
+    // Sees each event just before the handler takes it: a record of what
+    // was dispatched, in order.
     void setObserver(Handler observer) { observer_ = std::move(observer); }
 
     void raise(ControlId control, EventType type);

@@ -11,12 +11,12 @@
 struct CalculatorState;
 class QWidget;
 
-// The program's window as main runs it: built over the state, its buttons'
+// The program's window as main runs it, assembled in this one place: built
+// over the state with the start-up inputs' results shown, its buttons'
 // commands asking the operator through the dialogs made for the window, the
-// desktop's keys, file drops, and every event dispatched from Qt's loop, which
-// has shown the start-up inputs' results already; the file named on the
-// command line (none when empty) waits as the first file handed to it.
-// Nothing further happens until Qt's loop runs.
+// desktop's keys, file drops, and Qt's loop dispatching every event; the
+// file named on the command line (none when empty) waits as the first file
+// handed to it. Nothing more happens until Qt's loop runs.
 struct Program {
     MainWindow main;
     Commands commands;
