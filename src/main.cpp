@@ -1,13 +1,9 @@
 #include "core/calculator_state.h"
 #include "platform/font_warm_up.h"
 #include "ui/command_line.h"
-#include "ui/commands.h"
-#include "ui/dispatch.h"
 #include "ui/display_connection.h"
-#include "ui/file_drops.h"
 #include "ui/fixed_size_windows.h"
-#include "ui/keyboard_commands.h"
-#include "ui/main_window.h"
+#include "ui/program.h"
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
@@ -30,21 +26,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.veltar.Tranchex"));
     keepFixedSizeWindows(application);
 
-    MainWindow main;
     const Pictures pictures = loadPictures();
     fontConfig.wait();
-    buildMainWindow(main, state, pictures);
-    const Commands commands = makeCommands(main, state, qtDialogs(main.window.get()));
-    addKeyboardCommands(main);
-    acceptParameterFileDrops(main.window.get(), QString::fromStdString(state.machineType),
-                             [&main](const QString& path) { main.events->openFile(path); });
-    dispatchControlEvents(main, state, commands);
-    if (!commandLine.file.isEmpty())
-        main.events->openFile(commandLine.file);
-    const int status = QApplication::exec();
-
-    // Window and controls go before the pictures and fonts they use.
-    main.window.reset();
-    main.events.reset();
-    return status;
+    // Made after the application and the fonts, so its window and controls
+    // go before the pictures and fonts they use.
+    Program program(state, pictures, qtDialogs, commandLine.file);
+    return QApplication::exec();
 }

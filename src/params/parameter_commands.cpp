@@ -115,6 +115,11 @@ bool loadParameters(CalculatorState& state, const Dialogs& dialogs)
 {
     const QString path = dialogs.chooseOpenFile(
         parameterFileRequest(state, "Lade Einstellungen aus Datei / Load Parameters from File"));
+    return loadParameterFile(state, path, dialogs);
+}
+
+bool loadParameterFile(CalculatorState& state, const QString& path, const Dialogs& dialogs)
+{
     if (path.isEmpty())
         return false;
 

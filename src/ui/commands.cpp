@@ -9,16 +9,13 @@ Commands makeCommands(MainWindow& main, CalculatorState& state, const Dialogs& d
 {
     Commands commands;
     commands.save = [&state, dialogs] { saveParameters(state, dialogs); };
-    const auto loadThrough = [&main, &state](const Dialogs& asking) {
-        if (loadParameters(state, asking))
+    commands.load = [&main, &state, dialogs] {
+        if (loadParameters(state, dialogs))
             showLoadedInputs(main, state);
     };
-    commands.load = [loadThrough, dialogs] { loadThrough(dialogs); };
-    // A file handed to the program stands for the one the dialog would choose.
-    commands.loadFile = [loadThrough, dialogs](const QString& path) {
-        Dialogs chosen = dialogs;
-        chosen.chooseOpenFile = [path](const FileDialogRequest&) { return path; };
-        loadThrough(chosen);
+    commands.loadFile = [&main, &state, dialogs](const QString& path) {
+        if (loadParameterFile(state, path, dialogs))
+            showLoadedInputs(main, state);
     };
     commands.print = [&main, &state, dialogs] { printCutSheet(state, main.pictures.panel, dialogs); };
     commands.openWebsite = [&state] { openWebsite(state); };

@@ -110,13 +110,3 @@ void dispatchControlEvents(MainWindow& main, CalculatorState& state, const Comma
                                  const ControlEvent& event) { handleControlEvent(main, state, commands, event); },
                              [] { QCoreApplication::exit(0); });
 }
-
-void showLoadedInputs(MainWindow& main, const CalculatorState& state)
-{
-    setFieldText(main, ControlId::knifeSpeedField, state.knifeSpeedText);
-    setFieldText(main, ControlId::sliceThicknessField, state.sliceThicknessText);
-    setFieldText(main, ControlId::bladeCountField, state.bladeCountText);
-    setFieldText(main, ControlId::productOnBeltField, state.productOnBeltText);
-    setSliderPosition(main, ControlId::sliceTenthsSlider, state.sliceTenths);
-    setSliderPosition(main, ControlId::productTenthsSlider, state.productTenths);
-}

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ui/event_source.h"
+#include "ui/main_window.h"
 
 #include <QString>
 
 #include <functional>
 
 struct CalculatorState;
-struct MainWindow;
 
 // The commands behind the buttons; each shows its own messages.
 struct Commands {
@@ -34,6 +34,3 @@ void handleOpenFile(MainWindow& main, CalculatorState& state, const Commands& co
 // program to handleOpenFile; the window's close request ends that loop with
 // status 0.
 void dispatchControlEvents(MainWindow& main, CalculatorState& state, const Commands& commands);
-
-// After a parameter file was loaded: the fields and sliders show the state.
-void showLoadedInputs(MainWindow& main, const CalculatorState& state);

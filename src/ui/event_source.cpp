@@ -88,6 +88,8 @@ void EventSource::handleWaiting()
         if (!queue_.empty()) {
             const ControlEvent event = queue_.front().event;
             queue_.pop_front();
+            if (observer_)
+                observer_(event);
             onEvent_(event);
         } else {
             const QString path = files_.front();

@@ -36,6 +36,9 @@ public:
     // Events wait until there is a handler. The close request runs onClose
     // once every event raised before it has been handled.
     void setHandlers(Handler onEvent, std::function<void()> onClose);
+    // Sees each event just before the handler takes it: a record of what
+    // was dispatched, in order.
+    void setObserver(Handler observer) { observer_ = std::move(observer); }
 
     void raise(ControlId control, EventType type);
     // A held button's repeat: each is a step of its own, so it is never
@@ -78,6 +81,7 @@ private:
 
     std::deque<Waiting> queue_;
     Handler onEvent_;
+    Handler observer_;
     std::function<void()> onClose_;
     std::deque<QString> files_;
     std::function<void(const QString&)> onFile_;

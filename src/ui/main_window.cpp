@@ -90,7 +90,7 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
     showResults(main, state);
 
     // The window itself holds the focus at first: a field that got it would
-    // raise a focus event, and nothing may be computed before the operator acts.
+    // raise a focus event the operator never caused.
     window->setFocus();
     new FocusRing(window);
     window->show();
@@ -141,4 +141,14 @@ void setSliderPosition(MainWindow& main, ControlId slider, int position)
 {
     EventSource::ProgramWrite guard(*main.events);
     controlAs<QSlider>(main, slider)->setValue(position);
+}
+
+void showLoadedInputs(MainWindow& main, const CalculatorState& state)
+{
+    setFieldText(main, ControlId::knifeSpeedField, state.knifeSpeedText);
+    setFieldText(main, ControlId::sliceThicknessField, state.sliceThicknessText);
+    setFieldText(main, ControlId::bladeCountField, state.bladeCountText);
+    setFieldText(main, ControlId::productOnBeltField, state.productOnBeltText);
+    setSliderPosition(main, ControlId::sliceTenthsSlider, state.sliceTenths);
+    setSliderPosition(main, ControlId::productTenthsSlider, state.productTenths);
 }

@@ -33,6 +33,9 @@ void buildMainWindow(MainWindow& main, const CalculatorState& state, const Pictu
 // The two result texts; the capacity red while there is no belt speed.
 void showResults(MainWindow& main, const CalculatorState& state);
 
+// After a parameter file was loaded: the fields and sliders show the state.
+void showLoadedInputs(MainWindow& main, const CalculatorState& state);
+
 QWidget* control(const MainWindow& main, ControlId id);
 
 // Stops the program: the control is not of the widget class asked for.

@@ -133,6 +133,37 @@ TEST(LoadParametersTest, AsksForTheFileAndChangesNothingOnCancel)
     EXPECT_EQ(state.sliceTenths, 7);
 }
 
+// A file handed to the program by its path loads as the dialog's choice
+// does, with the same messages, and no dialog asks for it.
+TEST(LoadParametersTest, AFileGivenByItsPathLoadsWithoutTheDialog)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath("Datei.RZ10");
+    ASSERT_TRUE(writeBytes(good, validFile));
+    const QString foreign = dir.filePath("Fremd.RZ10");
+    ASSERT_TRUE(writeBytes(foreign, validFileWith("RZTyp", "RZTyp=RZ12")));
+    CalculatorState state = startState();
+    ScriptedDialogs operatorAnswers;
+
+    EXPECT_TRUE(loadParameterFile(state, foreign, operatorAnswers.dialogs()));
+    EXPECT_EQ(operatorAnswers.messages, (Boxes{{caption, typeMessage}}));
+    expectInputs(state, unchanged);
+
+    EXPECT_TRUE(loadParameterFile(state, good, operatorAnswers.dialogs()));
+    EXPECT_EQ(operatorAnswers.messages.size(), 1u) << "a good file showed a message";
+    expectInputs(state, loaded);
+    EXPECT_EQ(state.sliceThicknessText, "5.4");
+    EXPECT_EQ(state.sliceTenths, 4);
+
+    // An empty path is no file, as a cancelled dialog's answer.
+    state.knifeSpeedText = "typed";
+    EXPECT_FALSE(loadParameterFile(state, QString(), operatorAnswers.dialogs()));
+    EXPECT_EQ(state.knifeSpeedText, "typed");
+    EXPECT_EQ(operatorAnswers.messages.size(), 1u);
+    EXPECT_TRUE(operatorAnswers.openRequests.empty());
+}
+
 TEST(LoadParametersTest, FilesGiveTheirInputsOrTheMessage)
 {
     enum class Kind { file, missing, folder };

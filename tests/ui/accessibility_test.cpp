@@ -160,8 +160,10 @@ TEST(AccessibilityTest, ReadOnlyFieldsRefuseWrittenText)
         h.run();
         EXPECT_EQ(h.text(id), before) << nameOf(h.widget(id)).toStdString();
     }
+    // The state as the program started: its inputs and their results.
     CalculatorState fresh;
     initCalculatorState(fresh);
+    recalculate(fresh);
     EXPECT_EQ(h.state.sliceThickness, fresh.sliceThickness);
     EXPECT_EQ(h.state.bladeCount, fresh.bladeCount);
     EXPECT_EQ(h.state.productOnBelt, fresh.productOnBelt);

@@ -3,8 +3,6 @@
 #include "scripted_dialogs.h"
 #include "window_harness.h"
 
-#include "ui/commands.h"
-
 #include <QFile>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -31,12 +29,10 @@ TEST(CommandButtonsTest, LoadShowsTheFileAndSaveWritesIt)
         file.write("ProgrammName=Tranchex\r\nProgrammVersion=V1.1b\r\nRZTyp=RZ10\r\nGetriebe=28\r\nMesser=80\r\n"
                    "Schnittstaerke=5.3\r\nKlingenanzahl=3\r\nProduktaufBand=4.5\r\n");
     }
-    ScriptedDialogs operatorAnswers;
+    WindowHarness h;
+    ScriptedDialogs& operatorAnswers = h.operatorAnswers;
     operatorAnswers.chosenPath = loadPath;
     operatorAnswers.answerYes = true;
-
-    WindowHarness h;
-    h.commands = makeCommands(h.main, h.state, operatorAnswers.dialogs());
     QTest::mouseClick(h.widget(ControlId::loadButton), Qt::LeftButton);
     h.run();
 
@@ -60,9 +56,8 @@ TEST(CommandButtonsTest, LoadShowsTheFileAndSaveWritesIt)
 
 TEST(CommandButtonsTest, SaveAndPrintRefuseWithoutBeltSpeed)
 {
-    ScriptedDialogs operatorAnswers;
     WindowHarness h;
-    h.commands = makeCommands(h.main, h.state, operatorAnswers.dialogs());
+    const ScriptedDialogs& operatorAnswers = h.operatorAnswers;
     for (int i = 0; i < 8; ++i) {
         h.clickSpinArrow(ControlId::bladeCountField, true);
         h.run();

@@ -6,9 +6,6 @@
 #include "core/recalculate.h"
 #include "params/parameter_file.h"
 #include "ui/command_line.h"
-#include "ui/commands.h"
-#include "ui/file_drops.h"
-#include "ui/keyboard_commands.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -35,46 +32,31 @@ bool writeFile(const QString& path, const std::string& bytes)
            && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
-// The window as main wires it, with scripted dialogs.
-struct WiredWindow {
-    WindowHarness h;
-    ScriptedDialogs operatorAnswers;
+// Drags one file over the window and drops it; true when the window took it.
+bool drop(WindowHarness& h, const QUrl& url)
+{
+    QMimeData data;
+    data.setUrls({url});
+    const QPoint at(600, 300);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h.main.window.get(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h.main.window.get(), &dropped);
+    h.run();
+    return dropped.isAccepted();
+}
+bool drop(WindowHarness& h, const QString& path) { return drop(h, QUrl::fromLocalFile(path)); }
 
-    WiredWindow()
-    {
-        h.commands = makeCommands(h.main, h.state, operatorAnswers.dialogs());
-        addKeyboardCommands(h.main);
-        acceptParameterFileDrops(h.main.window.get(), QStringLiteral("RZ10"),
-                                 [this](const QString& path) { h.main.events->openFile(path); });
-        dispatchControlEvents(h.main, h.state, h.commands);
-    }
-
-    // Drags one file over the window and drops it; true when the window took it.
-    bool drop(const QString& path) { return drop(QUrl::fromLocalFile(path)); }
-    bool drop(const QUrl& url)
-    {
-        QMimeData data;
-        data.setUrls({url});
-        const QPoint at(600, 300);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(h.main.window.get(), &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(h.main.window.get(), &dropped);
-        h.run();
-        return dropped.isAccepted();
-    }
-
-    std::string shown(ControlId id) const { return h.text(id).trimmed().toStdString(); }
-};
+std::string shown(const WindowHarness& h, ControlId id) { return h.text(id).trimmed().toStdString(); }
 
 TEST(FileOpeningTest, StartUpShowsTheResultsOfTheStartUpInputs)
 {
-    WiredWindow w;
-    w.h.run();
-    EXPECT_EQ(w.shown(ControlId::beltSpeedDisplay), "34");
-    EXPECT_EQ(w.shown(ControlId::capacityDisplay), "1418");
+    WindowHarness h;
+    h.run();
+    EXPECT_EQ(shown(h, ControlId::beltSpeedDisplay), "34");
+    EXPECT_EQ(shown(h, ControlId::capacityDisplay), "1418");
 }
 
 TEST(FileOpeningTest, ADroppedFileLoadsAsTheLoadButtonDoes)
@@ -92,31 +74,67 @@ TEST(FileOpeningTest, ADroppedFileLoadsAsTheLoadButtonDoes)
     const QString text = QDir(folder.path()).filePath("Notiz.txt");
     ASSERT_TRUE(writeFile(text, "Messer=80\r\n"));
 
-    WiredWindow w;
-    EXPECT_FALSE(w.drop(text)) << "a file of another type was taken";
-    EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "75");
+    WindowHarness h;
+    EXPECT_FALSE(drop(h, text)) << "a file of another type was taken";
+    EXPECT_EQ(shown(h, ControlId::knifeSpeedField), "75");
 
-    EXPECT_TRUE(w.drop(foreign));
+    EXPECT_TRUE(drop(h, foreign));
     const std::vector<ScriptedDialogs::Box> refused = {
         {"Tranchex RZ10 V1.1b", "Programmname nicht korrekt! / Programname not correct!\r\rLaden der "
                                 "Einstellungsdatei abgebrochen! / Loading of the Parameterfile aborted!"}};
-    EXPECT_EQ(w.operatorAnswers.messages, refused);
-    EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "75");
+    EXPECT_EQ(h.operatorAnswers.messages, refused);
+    EXPECT_EQ(shown(h, ControlId::knifeSpeedField), "75");
 
-    EXPECT_TRUE(w.drop(good));
-    EXPECT_EQ(w.operatorAnswers.messages, refused) << "a good file showed a message";
-    EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "80");
-    EXPECT_EQ(w.shown(ControlId::sliceThicknessField), "6.5");
-    EXPECT_EQ(w.h.widget<QSlider>(ControlId::sliceTenthsSlider)->value(), 5);
-    EXPECT_EQ(w.shown(ControlId::bladeCountField), "3");
-    EXPECT_TRUE(w.operatorAnswers.openRequests.empty()) << "a dropped file asked for a file";
+    EXPECT_TRUE(drop(h, good));
+    EXPECT_EQ(h.operatorAnswers.messages, refused) << "a good file showed a message";
+    EXPECT_EQ(shown(h, ControlId::knifeSpeedField), "80");
+    EXPECT_EQ(shown(h, ControlId::sliceThicknessField), "6.5");
+    EXPECT_EQ(h.widget<QSlider>(ControlId::sliceTenthsSlider)->value(), 5);
+    EXPECT_EQ(shown(h, ControlId::bladeCountField), "3");
+    EXPECT_TRUE(h.operatorAnswers.openRequests.empty()) << "a dropped file asked for a file";
     // The results follow the loaded inputs, as after the load button.
-    EXPECT_EQ(w.h.state.sliceThickness, 6.5);
+    EXPECT_EQ(h.state.sliceThickness, 6.5);
     recalculate(saved);
     ASSERT_EQ(saved.noBeltSpeed, 0);
-    EXPECT_EQ(w.shown(ControlId::beltSpeedDisplay),
+    EXPECT_EQ(shown(h, ControlId::beltSpeedDisplay),
               QString::fromStdString(saved.beltSpeedText).trimmed().toStdString());
-    EXPECT_EQ(w.shown(ControlId::capacityDisplay), QString::fromStdString(saved.capacityText).trimmed().toStdString());
+    EXPECT_EQ(shown(h, ControlId::capacityDisplay), QString::fromStdString(saved.capacityText).trimmed().toStdString());
+}
+
+// The file named on the command line is loaded before the operator's first
+// event, or refused with the load's own message.
+TEST(FileOpeningTest, TheFileNamedOnTheCommandLineLoadsAtStartUp)
+{
+    WorkingFolder folder;
+    CalculatorState saved;
+    initCalculatorState(saved);
+    saved.knifeSpeed = 80;
+    saved.bladeCount = 3;
+    ASSERT_TRUE(writeFile(QDir(folder.path()).filePath("Produkt.RZ10"), parameterFileBytes(saved)));
+    ASSERT_TRUE(writeFile(QDir(folder.path()).filePath("Fremd.RZ10"), "ProgrammName=Anderes\r\n"));
+    recalculate(saved);
+    const struct {
+        const char* argument;
+        std::size_t messages;
+        std::string knifeSpeed;
+        std::string beltSpeed;
+    } cases[] = {
+        {"Produkt.RZ10", 0, "80", QString::fromStdString(saved.beltSpeedText).trimmed().toStdString()},
+        {"Fremd.RZ10", 1, "75", "34"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        CalculatorState state;
+        initCalculatorState(state);
+        const CommandLine read = readCommandLine({"tranchex", c.argument}, state);
+        ASSERT_TRUE(read.run);
+        WindowHarness h{loadPictures(), read.file};
+        EXPECT_EQ(h.operatorAnswers.messages.size(), c.messages);
+        EXPECT_EQ(shown(h, ControlId::knifeSpeedField), c.knifeSpeed);
+        EXPECT_EQ(shown(h, ControlId::beltSpeedDisplay), c.beltSpeed);
+        EXPECT_EQ(h.startUpEvents, 0);
+        EXPECT_TRUE(h.operatorAnswers.openRequests.empty()) << "the file named asked for a file";
+    }
 }
 
 #ifndef Q_OS_WIN
@@ -143,17 +161,15 @@ TEST(FileOpeningTest, ANameThatIsNoUtf8OpensByItsBytes)
         initCalculatorState(state);
         const CommandLine read = readCommandLine(argumentsOf(2, argv), state);
         ASSERT_TRUE(read.run);
-        WiredWindow w;
-        w.h.main.events->openFile(read.file);
-        w.h.run();
-        EXPECT_TRUE(w.operatorAnswers.messages.empty()) << w.operatorAnswers.messages.front().text;
-        EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "80") << "named on the command line";
+        WindowHarness h{loadPictures(), read.file};
+        EXPECT_TRUE(h.operatorAnswers.messages.empty()) << h.operatorAnswers.messages.front().text;
+        EXPECT_EQ(shown(h, ControlId::knifeSpeedField), "80") << "named on the command line";
     }
     {
-        WiredWindow w;
-        EXPECT_TRUE(w.drop(QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))));
-        EXPECT_TRUE(w.operatorAnswers.messages.empty()) << w.operatorAnswers.messages.front().text;
-        EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "80") << "dropped";
+        WindowHarness h;
+        EXPECT_TRUE(drop(h, QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))));
+        EXPECT_TRUE(h.operatorAnswers.messages.empty()) << h.operatorAnswers.messages.front().text;
+        EXPECT_EQ(shown(h, ControlId::knifeSpeedField), "80") << "dropped";
     }
 }
 #endif
@@ -171,19 +187,19 @@ TEST(FileOpeningTest, AFileTypedByItsContentIsTakenWhateverItsName)
     const QString marked = QDir(folder.path()).filePath("Fremd.txt");
     ASSERT_TRUE(writeFile(marked, "\xEF\xBB\xBFProgrammName=Anderes\r\n"));
 
-    WiredWindow w;
-    EXPECT_TRUE(w.drop(marked));
-    ASSERT_EQ(w.operatorAnswers.messages.size(), 1u);
-    EXPECT_EQ(w.operatorAnswers.messages.front().text.rfind("Programmname nicht korrekt!", 0), 0u);
-    EXPECT_TRUE(w.drop(named));
-    EXPECT_EQ(w.operatorAnswers.messages.size(), 1u) << "a good file showed a message";
-    EXPECT_EQ(w.shown(ControlId::knifeSpeedField), "80");
+    WindowHarness h;
+    EXPECT_TRUE(drop(h, marked));
+    ASSERT_EQ(h.operatorAnswers.messages.size(), 1u);
+    EXPECT_EQ(h.operatorAnswers.messages.front().text.rfind("Programmname nicht korrekt!", 0), 0u);
+    EXPECT_TRUE(drop(h, named));
+    EXPECT_EQ(h.operatorAnswers.messages.size(), 1u) << "a good file showed a message";
+    EXPECT_EQ(shown(h, ControlId::knifeSpeedField), "80");
 }
 
 TEST(FileOpeningTest, FieldsTakeNoDroppedText)
 {
-    WiredWindow w;
-    for (QLineEdit* field : w.h.main.window->findChildren<QLineEdit*>())
+    WindowHarness h;
+    for (QLineEdit* field : h.main.window->findChildren<QLineEdit*>())
         EXPECT_FALSE(field->acceptDrops()) << field->objectName().toStdString();
 }
 
@@ -191,18 +207,18 @@ TEST(FileOpeningTest, FieldsTakeNoDroppedText)
 // buttons do; Enter and Return press the focused button as Space does.
 TEST(KeyboardCommandsTest, StandardKeysAndEnterPressButtons)
 {
-    WiredWindow w;
-    QWidget* window = w.h.main.window.get();
+    WindowHarness h;
+    QWidget* window = h.main.window.get();
     const auto first = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key).value(0); };
     QTest::keySequence(window, first(QKeySequence::Save));
-    w.h.run();
-    EXPECT_EQ(w.operatorAnswers.saveRequests.size(), 1u);
+    h.run();
+    EXPECT_EQ(h.operatorAnswers.saveRequests.size(), 1u);
     QTest::keySequence(window, first(QKeySequence::Open));
-    w.h.run();
-    EXPECT_EQ(w.operatorAnswers.openRequests.size(), 1u);
+    h.run();
+    EXPECT_EQ(h.operatorAnswers.openRequests.size(), 1u);
     QTest::keySequence(window, first(QKeySequence::Print));
-    w.h.run();
-    EXPECT_EQ(w.operatorAnswers.printDialogs, 1);
+    h.run();
+    EXPECT_EQ(h.operatorAnswers.printDialogs, 1);
 
     const struct {
         Qt::Key key;
@@ -214,16 +230,16 @@ TEST(KeyboardCommandsTest, StandardKeysAndEnterPressButtons)
         {Qt::Key_Space, Qt::NoModifier, true},
         {Qt::Key_Return, Qt::ControlModifier, false},
     };
-    auto* save = w.h.widget<QPushButton>(ControlId::saveButton);
+    auto* save = h.widget<QPushButton>(ControlId::saveButton);
     for (const auto& k : keys) {
         SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
         save->setFocus();
-        const std::size_t before = w.operatorAnswers.saveRequests.size();
+        const std::size_t before = h.operatorAnswers.saveRequests.size();
         QTest::keyClick(save, k.key, k.modifiers);
         // animateClick presses for a moment before it clicks.
         QTest::qWait(300);
-        w.h.run();
-        EXPECT_EQ(w.operatorAnswers.saveRequests.size(), before + (k.presses ? 1 : 0));
+        h.run();
+        EXPECT_EQ(h.operatorAnswers.saveRequests.size(), before + (k.presses ? 1 : 0));
     }
 }
 

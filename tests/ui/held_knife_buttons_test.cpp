@@ -2,7 +2,6 @@
 // pace of the spin fields' arrows; a tap is one step, whatever presses it.
 #include "window_harness.h"
 
-#include "ui/keyboard_commands.h"
 #include "ui/spin_field.h"
 
 #include <QAccessible>
@@ -90,7 +89,6 @@ struct Watched {
 
     explicit Watched(ControlId id) : button(h.widget<QPushButton>(id)), pace(spinArrowPace(h))
     {
-        addKeyboardCommands(h.main);
         button->setFocus();
         h.run();
         h.dispatched.clear();

@@ -4,8 +4,6 @@
 #include "url_catcher.h"
 #include "window_harness.h"
 
-#include "ui/commands.h"
-
 #include <QPushButton>
 #include <QTest>
 
@@ -18,8 +16,7 @@ TEST(LinkButtonsTest, WebsiteAndEmailReachTheDesktop)
     WorkingFolder work; // no information folder here
     UrlCatcher catcher;
     WindowHarness h;
-    ScriptedDialogs open;
-    h.commands = makeCommands(h.main, h.state, open.dialogs());
+    const ScriptedDialogs& open = h.operatorAnswers;
 
     EXPECT_FALSE(h.widget(ControlId::documentsLink)->isEnabled());
     QTest::mouseClick(h.widget(ControlId::websiteLink), Qt::LeftButton);
@@ -46,9 +43,8 @@ TEST(LinkButtonsTest, DocumentDialogAndTheChosenFile)
     const QString document = work.path() + "/RZ10-TX-Info-PDFs/Blades guide.pdf";
     UrlCatcher catcher;
     WindowHarness h;
-    ScriptedDialogs open;
+    ScriptedDialogs& open = h.operatorAnswers;
     open.chosenPath = document;
-    h.commands = makeCommands(h.main, h.state, open.dialogs());
 
     ASSERT_TRUE(h.widget(ControlId::documentsLink)->isEnabled());
     QTest::mouseClick(h.widget(ControlId::documentsLink), Qt::LeftButton);

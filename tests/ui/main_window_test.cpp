@@ -131,7 +131,8 @@ TEST(MainWindowTest, InitialTextsAndComposedTexts)
     EXPECT_EQ(h.text(ControlId::sliceThicknessField), "5");
     EXPECT_EQ(h.text(ControlId::bladeCountField), "2");
     EXPECT_EQ(h.text(ControlId::productOnBeltField), "4");
-    EXPECT_EQ(h.text(ControlId::capacityDisplay), "0");
+    // The program shows the start-up inputs' results before the first event.
+    EXPECT_EQ(h.text(ControlId::capacityDisplay), spaces(5) + "1418");
     EXPECT_EQ(h.widget<QSlider>(ControlId::sliceTenthsSlider)->value(), 0);
     EXPECT_EQ(h.widget<QSlider>(ControlId::productTenthsSlider)->value(), 0);
 

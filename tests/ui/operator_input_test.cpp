@@ -2,6 +2,7 @@
 // loop's dispatch, recalculation and display.
 #include "window_harness.h"
 
+#include "core/recalculate.h"
 #include "ui/spin_field.h"
 
 #include <QApplication>
@@ -21,16 +22,31 @@ namespace {
 
 QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
 
-TEST(OperatorInputTest, FirstControlEventComputesTheResults)
+// Inputs changed behind the window's back, which only computing the results
+// again shows: one blade in place of two.
+CalculatorState withOneBladeUnseen(WindowHarness& h)
+{
+    h.state.bladeCount = 1;
+    CalculatorState expected = h.state;
+    recalculate(expected);
+    EXPECT_EQ(expected.noBeltSpeed, 0);
+    EXPECT_NE(expected.capacityText, h.state.capacityText);
+    return expected;
+}
+
+TEST(OperatorInputTest, StartUpAndEveryControlEventComputeTheResults)
 {
     WindowHarness h;
-    // Showing the window raises no event and computes nothing.
+    // Showing the window raises no event; the start-up inputs' results are
+    // shown before the first.
     EXPECT_EQ(h.startUpEvents, 0);
-    EXPECT_EQ(h.text(ControlId::capacityDisplay), "0");
-    QTest::mouseClick(h.widget(ControlId::beltSpeedDisplay), Qt::LeftButton);
-    EXPECT_GE(h.run(), 1);
     EXPECT_EQ(h.text(ControlId::beltSpeedDisplay), spaces(7) + "34");
     EXPECT_EQ(h.text(ControlId::capacityDisplay), spaces(5) + "1418");
+    const CalculatorState expected = withOneBladeUnseen(h);
+    QTest::mouseClick(h.widget(ControlId::beltSpeedDisplay), Qt::LeftButton);
+    EXPECT_GE(h.run(), 1);
+    EXPECT_EQ(h.text(ControlId::beltSpeedDisplay).toStdString(), expected.beltSpeedText);
+    EXPECT_EQ(h.text(ControlId::capacityDisplay).toStdString(), expected.capacityText);
 }
 
 TEST(OperatorInputTest, TypingIntoTheKnifeField)
@@ -192,16 +208,18 @@ TEST(OperatorInputTest, CapacityRedWhileThereIsNoBeltSpeed)
 TEST(OperatorInputTest, ControlsWithoutActionStillRecompute)
 {
     WindowHarness h;
+    const CalculatorState expected = withOneBladeUnseen(h);
     QTest::mouseClick(h.widget(ControlId::machineImage), Qt::LeftButton);
     EXPECT_EQ(h.run(), 1);
     EXPECT_EQ(h.dispatched.back().control, ControlId::machineImage);
-    EXPECT_EQ(h.text(ControlId::capacityDisplay), spaces(5) + "1418");
+    EXPECT_EQ(h.text(ControlId::capacityDisplay).toStdString(), expected.capacityText);
 
-    // The disabled panel picture raises nothing.
+    // The disabled panel picture raises nothing: the start-up results stay.
     WindowHarness fresh;
+    withOneBladeUnseen(fresh);
     QTest::mouseClick(fresh.widget(ControlId::panelImage), Qt::LeftButton, Qt::NoModifier, QPoint(700, 250));
     EXPECT_EQ(fresh.run(), 0);
-    EXPECT_EQ(fresh.text(ControlId::capacityDisplay), "0");
+    EXPECT_EQ(fresh.text(ControlId::capacityDisplay), spaces(5) + "1418");
 }
 
 TEST(OperatorInputTest, LeavingTheKnifeFieldComesBeforeTheButtonsClick)
@@ -255,7 +273,6 @@ TEST(OperatorInputTest, EventsDuringAModalDialogWaitForTheCommandsEnd)
 TEST(OperatorInputTest, CloseRequestEndsQtsLoopWithStatusZero)
 {
     WindowHarness h;
-    dispatchControlEvents(h.main, h.state, h.commands);
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });

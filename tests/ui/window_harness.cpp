@@ -3,37 +3,44 @@
 #include "ui/spin_field.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
-WindowHarness::WindowHarness(const Pictures& pictures)
+namespace {
+
+CalculatorState startState()
 {
+    CalculatorState state;
     initCalculatorState(state);
-    buildMainWindow(main, state, pictures);
-    main.events->setHandlers([this](const ControlEvent&) { ++startUpEvents; }, {});
-    QApplication::setActiveWindow(main.window.get());
-    run();
-    main.events->setHandlers(
-        [this](const ControlEvent& event) {
-            dispatched.push_back(event);
-            handleControlEvent(main, state, commands, event);
-        },
-        {});
+    return state;
 }
 
-WindowHarness::~WindowHarness()
+} // namespace
+
+WindowHarness::WindowHarness(const Pictures& pictures, const QString& commandLineFile)
+    : state(startState()),
+      program(
+          state, pictures, [this](QWidget*) { return operatorAnswers.dialogs(); }, commandLineFile),
+      main(program.main), commands(program.commands)
 {
-    main.window.reset();
-    main.events.reset();
+    main.events->setObserver([this](const ControlEvent&) { ++startUpEvents; });
+    QApplication::setActiveWindow(main.window.get());
+    run();
+    main.events->setObserver([this](const ControlEvent& event) { dispatched.push_back(event); });
 }
 
 int WindowHarness::run()
 {
     const std::size_t before = dispatched.size();
+    // Events that nothing takes would wait for ever: a program whose
+    // dispatch is not wired fails here instead of hanging.
+    const QDeadlineTimer deadline(10000);
     do
         QApplication::processEvents();
-    while (main.events->pending());
+    while (main.events->pending() && !deadline.hasExpired());
+    EXPECT_FALSE(main.events->pending()) << "events still wait after 10 s: nothing dispatches them";
     return static_cast<int>(dispatched.size() - before);
 }
 

@@ -2,10 +2,12 @@
 
 #include "control_id_print.h"
 #include "event_type_print.h"
+#include "scripted_dialogs.h"
 
 #include "core/calculator_state.h"
 #include "ui/dispatch.h"
 #include "ui/main_window.h"
+#include "ui/program.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -19,17 +21,21 @@
 
 #include <vector>
 
-// A real main window over a state of its own, with Qt's loop driven by hand:
-// after each simulated key or click, run() lets it dispatch what was queued.
+// The program as main assembles it, over a state of its own, its commands
+// asking the scripted operator; Qt's loop is driven by hand: after each
+// simulated key or click, run() lets it dispatch what was queued.
 struct WindowHarness {
     CalculatorState state;
-    MainWindow main;
-    Commands commands;
+    ScriptedDialogs operatorAnswers;
+    Program program;
+    MainWindow& main;
+    Commands& commands; // what dispatch runs: a test may put its own in
     std::vector<ControlEvent> dispatched;
     int startUpEvents = 0; // raised while the window was built and shown
 
-    explicit WindowHarness(const Pictures& pictures = loadPictures());
-    ~WindowHarness();
+    explicit WindowHarness(const Pictures& pictures = loadPictures(), const QString& commandLineFile = {});
+    WindowHarness(const WindowHarness&) = delete;
+    WindowHarness& operator=(const WindowHarness&) = delete;
 
     // Runs Qt's events until everything queued is dispatched; returns how many.
     int run();
