@@ -1,10 +1,12 @@
-// The calculator's own start-up, step for step as in src/main.cpp, up to the
-// first paint of the shown window; then it shuts down as main does.
+// The calculator's own start-up, step for step as in src/main.cpp (the same
+// assembly of the program), up to the first paint of the shown window; then
+// it shuts down as main does.
 #include "startup_probe.h"
 
 #include "core/calculator_state.h"
 #include "platform/font_warm_up.h"
-#include "ui/main_window.h"
+#include "ui/program.h"
+#include "ui/qt_dialogs.h"
 
 #include <QApplication>
 
@@ -15,13 +17,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     initCalculatorState(state);
 
-    MainWindow main;
     const Pictures pictures = loadPictures();
     fontConfig.wait();
-    buildMainWindow(main, state, pictures);
-    const int status = startup_probe::runUntilPainted(main.window.get());
-
-    main.window.reset();
-    main.events.reset();
-    return status;
+    const Program program(state, pictures, qtDialogs, QString());
+    return startup_probe::runUntilPainted(program.main.window.get());
 }

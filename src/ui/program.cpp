@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "core/calculator_state.h"
+#include "links/links.h"
 #include "ui/commands.h"
 #include "ui/file_drops.h"
 #include "ui/keyboard_commands.h"
@@ -8,7 +9,7 @@
 Program::Program(CalculatorState& state, const Pictures& pictures,
                  const std::function<Dialogs(QWidget* window)>& dialogsFor, const QString& commandLineFile)
 {
-    buildMainWindow(main, state, pictures);
+    buildMainWindow(main, state, pictures, findInfoFolder(state));
     commands = makeCommands(main, state, dialogsFor(main.window.get()));
     addKeyboardCommands(main);
     acceptParameterFileDrops(main.window.get(), QString::fromStdString(state.machineType),

@@ -5,6 +5,7 @@
 #include "core/recalculate.h"
 #include "print/cut_sheet.h"
 #include "ui/main_window.h"
+#include "ui/program.h"
 #include "ui/window_pictures.h"
 
 #include <QApplication>
@@ -57,17 +58,13 @@ QImage mainWindowPicture()
 {
     CalculatorState state;
     initCalculatorState(state);
-    MainWindow main;
-    buildMainWindow(main, state, loadPictures());
-    // As the event loop shows them before the first event.
-    recalculate(state);
-    showResults(main, state);
-    control(main, ControlId::documentsLink)->setEnabled(true);
+    // The window as the program starts it; no button is pressed here.
+    const Program program(
+        state, loadPictures(), [](QWidget*) { return Dialogs{}; }, QString());
+    // The documents button as a plain install finds its folder.
+    control(program.main, ControlId::documentsLink)->setEnabled(true);
     QApplication::processEvents();
-    QImage picture = main.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    main.window.reset();
-    main.events.reset();
-    return picture;
+    return program.main.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage cutSheetPicture(std::int64_t moment)
