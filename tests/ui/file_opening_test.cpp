@@ -151,6 +151,11 @@ TEST(FileOpeningTest, ANameThatIsNoUtf8OpensByItsBytes)
     const std::string bytes = parameterFileBytes(saved);
     const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(handle, 0);
+    // QTemporaryDir removes only names it can decode: this one goes by its bytes.
+    const struct Unlinked {
+        QByteArray name;
+        ~Unlinked() { ::unlink(name.constData()); }
+    } unlinked{name};
     ASSERT_EQ(::write(handle, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     ::close(handle);
 
