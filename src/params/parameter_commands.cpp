@@ -19,9 +19,9 @@
 
 namespace {
 
-FileDialogRequest parameterFileRequest(const CalculatorState& state, const std::string& action)
+FileDialogRequest parameterFileRequest(const MachineProfile& profile, const std::string& action)
 {
-    return {captionText(state) + ": " + action, QString(), "RZ-TX-File (*." + state.machineType + ")"};
+    return {captionText(profile) + ": " + action, QString(), "RZ-TX-File (*." + profile.machineType + ")"};
 }
 
 // The tenths digit a slider shows for a display text: from the single-precision
@@ -41,32 +41,35 @@ double withinLimits(double value, std::int32_t lower, std::int32_t upper)
     return std::isnan(value) ? lower : clampLowerFirst<double>(value, lower, upper);
 }
 
-void takeOverInputs(CalculatorState& state, const KeyValueReader& reader)
+// The file's four inputs. A hand-edited file must not put values beyond the
+// limits into the window or onto a cut sheet: the integer rules clamp the
+// number a field would show.
+void takeOverInputs(OperatorInputs& inputs, const Limits& limits, const Presentation& presentation,
+                    const KeyValueReader& reader)
 {
-    state.knifeSpeed = reader.readInteger(parameterKey::knifeSpeed, 0);
-    state.sliceThickness = reader.readReal(parameterKey::sliceThickness, 0.0);
-    state.bladeCount = reader.readInteger(parameterKey::bladeCount, 0);
-    state.productOnBelt = reader.readReal(parameterKey::productOnBelt, 0.0);
-
-    // A hand-edited file must not put values beyond the limits into the
-    // window or onto a cut sheet. The integer handlers clamp the number a
-    // field would show; their texts are rebuilt after loading anyway.
-    applyKnifeSpeedField(state, integerText(state.knifeSpeed), EventType::change);
-    applyBladeCount(state, integerText(state.bladeCount), EventType::change);
-    state.sliceThickness = withinLimits(state.sliceThickness, state.sliceThicknessMin, state.sliceThicknessMax);
-    state.productOnBelt = withinLimits(state.productOnBelt, state.productOnBeltMin, state.productOnBeltMax);
+    inputs.knifeSpeed = knifeSpeedEntered(limits, presentation,
+                                          integerText(reader.readInteger(parameterKey::knifeSpeed, 0)),
+                                          EventType::change)
+                            .value;
+    inputs.bladeCount = bladeCountEntered(limits, integerText(reader.readInteger(parameterKey::bladeCount, 0)),
+                                          EventType::change)
+                            .value;
+    inputs.sliceThickness = withinLimits(reader.readReal(parameterKey::sliceThickness, 0.0), limits.sliceThicknessMin,
+                                         limits.sliceThicknessMax);
+    inputs.productOnBelt = withinLimits(reader.readReal(parameterKey::productOnBelt, 0.0), limits.productOnBeltMin,
+                                        limits.productOnBeltMax);
 }
 
 // The message of the first identification check that fails, or none when all hold.
-std::optional<Message> identificationFailure(const CalculatorState& state, const KeyValueReader& reader)
+std::optional<Message> identificationFailure(const MachineProfile& profile, const KeyValueReader& reader)
 {
-    if (reader.readText(parameterKey::programName, "") != state.programName)
+    if (reader.readText(parameterKey::programName, "") != profile.programName)
         return Message::wrongProgramName;
-    if (reader.readText(parameterKey::programVersion, "") != state.programVersion)
+    if (reader.readText(parameterKey::programVersion, "") != profile.programVersion)
         return Message::wrongProgramVersion;
-    if (reader.readText(parameterKey::machineType, "") != state.machineType)
+    if (reader.readText(parameterKey::machineType, "") != profile.machineType)
         return Message::wrongMachineType;
-    if (reader.readInteger(parameterKey::gearRatio, 0) != state.gearRatio)
+    if (reader.readInteger(parameterKey::gearRatio, 0) != profile.gearRatio)
         return Message::wrongGearRatio;
     return std::nullopt;
 }
@@ -129,7 +132,7 @@ bool loadParameterFile(CalculatorState& state, const QString& path, const Dialog
     if (failure)
         dialogs.showMessage(captionText(state), messageText(*failure));
     else
-        takeOverInputs(state, reader);
+        takeOverInputs(state, state, state, reader);
     reader.close();
 
     initDisplayTexts(state);
