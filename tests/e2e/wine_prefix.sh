@@ -17,9 +17,9 @@ wineserver=/usr/lib/wine/wineserver
 close_activation=activate_by_picture
 prefix_made=""
 
-# wine_prefix_start: the prefix made (make_wine_prefix), with Windows'
-# Arial mapped to the metric-compatible Liberation Sans, as fontconfig has
-# it on Linux.
+# wine_prefix_start: the prefix made (make_wine_prefix). The window asks for
+# Arial, which Windows has; there the metric-compatible Liberation Sans
+# stands in, as fontconfig has it on Linux.
 wine_prefix_start() {
   mkdir -p "$work/home"
   export HOME="$work/home"
