@@ -16,7 +16,7 @@
 #   program_runner=() (what the program is run through, qemu for another
 #   architecture's; a test sets it after sourcing), e2e_dir (this folder).
 # Functions: scratch_folder, stop, started, fail, wait_for, wait_within,
-#   report_screen; a
+#   expect_success_after, report_screen; a
 #   sourced part adds its clean-up to cleanup_hooks (after the processes are
 #   stopped) or stop_hooks (before them).
 #
@@ -151,6 +151,20 @@ fail() {
 # `seen` to what it found instead, for the message of a failed wait.
 wait_for() {
   wait_within "$step_timeout" "$@"
+}
+
+# expect_success_after WHAT: the program ($app_pid), asked to end by WHAT,
+# ends on its own within a step with status 0.
+expect_success_after() {
+  local deadline=$((SECONDS + step_timeout))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after $1"
+    sleep 0.1
+  done
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program exited with status $status"
 }
 
 # wait_within SECONDS WHAT COMMAND...: the same with a time of its own.

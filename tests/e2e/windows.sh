@@ -112,15 +112,7 @@ click_control() {
 close_and_expect_success() {
   "${close_activation:-activate}" "$1"
   xdotool key --clearmodifiers alt+F4
-  local deadline=$((SECONDS + step_timeout))
-  while kill -0 "$app_pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end after Alt+F4"
-    sleep 0.1
-  done
-  local status=0
-  wait "$app_pid" || status=$?
-  app_pid=""
-  [ "$status" -eq 0 ] || fail "the program exited with status $status"
+  expect_success_after Alt+F4
 }
 
 # frame_is_centred WINDOW: along each axis on its own, the window manager's
