@@ -3,7 +3,8 @@
 # first by every run-* script; it sources the X display (display.sh) and the
 # window helpers (windows.sh) in turn. Other parts come from files of their
 # own, sourced after it: cups.sh (a print server), wine_prefix.sh (a wine
-# prefix), wayland.sh (sway or Weston), minimal-root.sh (a minimal Debian).
+# prefix), wayland.sh (sway or Weston), minimal-root.sh (a minimal Debian),
+# windows_zip.sh (what the Windows zip holds).
 #
 # Reads: name (the test's log prefix; set before sourcing), screen_width and
 #   screen_height (the X screen; may be set before sourcing), and, where the
@@ -16,9 +17,8 @@
 #   program_runner=() (what the program is run through, qemu for another
 #   architecture's; a test sets it after sourcing), e2e_dir (this folder).
 # Functions: scratch_folder, stop, started, fail, wait_for, wait_within,
-#   expect_success_after, report_screen; a
-#   sourced part adds its clean-up to cleanup_hooks (after the processes are
-#   stopped) or stop_hooks (before them).
+#   expect_success_after, report_screen; a sourced part adds its clean-up to
+#   cleanup_hooks (after the processes are stopped) or stop_hooks (before).
 #
 # Every process started here is stopped by its process id on exit.
 
