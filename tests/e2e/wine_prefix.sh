@@ -4,7 +4,8 @@
 # the caller calls display_start, then wine_prefix_start.
 #
 # Reads: control_places and control_scale (windows.sh), DISPLAY.
-# Sets: wine64 and wineserver (wine's programs), and with wine_prefix_start
+# Sets: wine64 and wineserver (wine's programs), windows_tools (where
+#   Windows' own are; wine_tool starts one), and with wine_prefix_start
 #   HOME, WINEPREFIX, WINEARCH, WINEDEBUG and WINEDLLOVERRIDES (a prefix in
 #   the scratch folder; nothing reaches the user's), prefix_made; also
 #   close_activation=activate_by_picture (its windows are brought forward
@@ -14,6 +15,13 @@
 
 wine64=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
+# Windows' own programs (reg, msiexec) are started by their path there:
+# named alone, one is started through start.exe and ShellExecuteEx, which
+# under load sometimes fails before it starts anything ("ShellExecuteEx
+# failed: Internal error").
+windows_tools='C:\windows\system32'
+# wine_tool NAME ARG...: $windows_tools\NAME.exe with the ARGs.
+wine_tool() { "$wine64" "$windows_tools\\$1.exe" "${@:2}"; }
 close_activation=activate_by_picture
 prefix_made=""
 
@@ -27,7 +35,7 @@ wine_prefix_start() {
   # No downloads of wine's .NET and HTML engines, no first-run dialogs.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   make_wine_prefix
-  "$wine64" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f \
+  wine_tool reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f \
     >"$work/reg.log" 2>&1 || fail "mapping Arial: $(cat "$work/reg.log")"
 }
 wine_prefix_stop() {
@@ -65,8 +73,8 @@ wine_window_state() {
 open_document_in_viewer() {
   local viewer_saw="$work/viewer-folder.txt" title='Tranchex RZ10 V1\.1b: Lade PDF-Datei / Load PDF-File'
   rm -f "$viewer_saw"
-  "$wine64" reg add 'HKCR\.pdf' /ve /d Tranchex.TestViewer /f >/dev/null 2>&1 &&
-    "$wine64" reg add 'HKCR\Tranchex.TestViewer\shell\open\command' /ve \
+  wine_tool reg add 'HKCR\.pdf' /ve /d Tranchex.TestViewer /f >/dev/null 2>&1 &&
+    wine_tool reg add 'HKCR\Tranchex.TestViewer\shell\open\command' /ve \
       /d "cmd.exe /c cd > $(winpath "$viewer_saw") & rem \"%1\"" /f >/dev/null 2>&1 || fail "registering the test viewer"
   activate_by_picture "$1"
   click_control "$1" documentsLink
