@@ -1,7 +1,13 @@
 # Shared by the printing tests: a private CUPS server with cups-pdf queues,
-# and what the server recorded of the jobs. Sourced after desktop.sh; the
-# caller calls cups_check_tools, cups_start, then cups_queue for each queue.
+# and what the server recorded of the jobs. Sourced after desktop.sh, whose
+# work, started, fail and wait_for it uses; the caller calls
+# cups_check_tools, cups_start (before anything else is made in the scratch
+# folder: it may move it to a shorter path), then cups_queue for each queue.
 # Needs root: the cups-pdf backend refuses to run otherwise.
+#
+# Sets: job_timeout (seconds a job may take); with cups_start work (anew,
+#   where the old path is too long for a socket), cups (the server's
+#   folder), CUPS_SERVER and HOME (a folder in the scratch folder).
 #
 # Nothing outside the scratch folder changes: the server has its own
 # configuration, socket, spool, cache, state and logs, and is stopped by its
@@ -44,9 +50,7 @@ cups_start() {
   # A Unix socket's path has room for 107 bytes.
   if [ "${#work}" -gt 60 ]; then
     rm -rf "$work"
-    work=$(mktemp -d /tmp/tranchex-cups.XXXXXX)
-    mkdir -p "$work/run" "$work/out" "$work/config" "$work/runtime" "$work/tmp"
-    chmod 700 "$work/runtime"
+    scratch_folder /tmp
   fi
   # The server runs its filters as the user lp, who must reach the spool
   # and the queues' PPD files inside.
