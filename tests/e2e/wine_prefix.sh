@@ -38,6 +38,17 @@ wine_prefix_start() {
   wine_tool reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f \
     >"$work/reg.log" 2>&1 || fail "mapping Arial: $(cat "$work/reg.log")"
 }
+# A wineserver that outlives its last program by its few seconds and exits
+# just as the next program connects resets that program's connection ("wine
+# client error:0: recvmsg: Connection reset by peer"). Where a test runs one
+# Windows program after another, the server is kept up between them:
+# wine_server_keep starts one that stays until wine_server_settle stops it
+# and everything it runs, and waits until it is gone.
+wine_server_keep() { "$wineserver" -p >>"$work/wineserver.log" 2>&1; }
+wine_server_settle() {
+  "$wineserver" -k 2>/dev/null || true
+  timeout 60 "$wineserver" -w 2>/dev/null || true
+}
 wine_prefix_stop() {
   if [ -n "$prefix_made" ]; then
     "$wineserver" -k 2>/dev/null || true
