@@ -51,8 +51,7 @@ wine_server_settle() {
 }
 wine_prefix_stop() {
   if [ -n "$prefix_made" ]; then
-    "$wineserver" -k 2>/dev/null || true
-    timeout 30 "$wineserver" -w 2>/dev/null || true
+    wine_server_settle
   fi
 }
 stop_hooks+=(wine_prefix_stop)
